@@ -1,0 +1,95 @@
+#include "console/keys.h"
+
+#include "console/cp437.h"
+
+namespace vestral {
+
+const std::vector<KeySequence>& StandardKeySequences() {
+  static const std::vector<KeySequence> kTable = [] {
+    const struct {
+      const char* bytes;
+      unsigned char scan;
+    } rows[] = {
+        {"\x1b[D", scan::kLeft},       {"\x1b[C", scan::kRight},     {"\x1b[A", scan::kUp},
+        {"\x1b[B", scan::kDown},       {"\x1bOD", scan::kLeft},      {"\x1bOC", scan::kRight},
+        {"\x1bOA", scan::kUp},         {"\x1bOB", scan::kDown},      {"\x1b[H", scan::kHome},
+        {"\x1b[1~", scan::kHome},      {"\x1bOH", scan::kHome},      {"\x1b[7~", scan::kHome},
+        {"\x1b[F", scan::kEnd},        {"\x1b[4~", scan::kEnd},      {"\x1bOF", scan::kEnd},
+        {"\x1b[8~", scan::kEnd},       {"\x1b[2~", scan::kIns},      {"\x1b[3~", scan::kDel},
+        {"\x1b[1;5D", scan::kCtrlLeft}, {"\x1b[1;5C", scan::kCtrlRight}, {"\x1b[1;5F", scan::kCtrlEnd},
+        {"\x1bO5D", scan::kCtrlLeft},  {"\x1bO5C", scan::kCtrlRight}, {"\x1b[4;5~", scan::kCtrlEnd},
+        {"\x1b[5~", scan::kPgUp},      {"\x1b[6~", scan::kPgDn},     {"\x1bOP", scan::kF1},
+        {"\x1bOQ", scan::kF1 + 1},     {"\x1bOR", scan::kF1 + 2},    {"\x1bOS", scan::kF1 + 3},
+        {"\x1b[11~", scan::kF1},       {"\x1b[12~", scan::kF1 + 1},  {"\x1b[13~", scan::kF1 + 2},
+        {"\x1b[14~", scan::kF1 + 3},   {"\x1b[15~", scan::kF1 + 4},  {"\x1b[17~", scan::kF1 + 5},
+        {"\x1b[18~", scan::kF1 + 6},   {"\x1b[19~", scan::kF1 + 7},  {"\x1b[20~", scan::kF1 + 8},
+        {"\x1b[21~", scan::kF10},      {"\x1b[23~", scan::kF11},     {"\x1b[24~", scan::kF12},
+    };
+    std::vector<KeySequence> table;
+    for (const auto& r : rows) table.push_back({r.bytes, Key::Extended(r.scan)});
+    return table;
+  }();
+  return kTable;
+}
+
+namespace {
+
+// The length of a complete CSI (ESC [ ... final) or SS3 (ESC O x) sequence at
+// the front of buf, 0 when it is not complete yet.
+std::size_t EscapeLength(std::string_view buf) {
+  if (buf.size() < 3) return 0;
+  if (buf[1] == 'O') return 3;
+  for (std::size_t i = 2; i < buf.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(buf[i]);
+    if (c >= 0x40 && c <= 0x7E) return i + 1;
+    if (c < 0x20 || c > 0x3F) return i;  // not a parameter byte: a broken sequence
+  }
+  return 0;
+}
+
+DecodeResult Utf8(std::string_view buf, bool moreMayCome) {
+  const unsigned char lead = static_cast<unsigned char>(buf[0]);
+  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (length == 1) return {DecodeResult::kKey, Key::Char(lead), 1};  // a stray byte as it is
+  if (buf.size() < length) {
+    if (moreMayCome) return {DecodeResult::kNeedMore, {}, 0};
+    return {DecodeResult::kSkip, {}, buf.size()};
+  }
+  char32_t cp = lead & (0x3F >> (length - 1));
+  for (std::size_t i = 1; i < length; ++i) {
+    const unsigned char c = static_cast<unsigned char>(buf[i]);
+    if ((c & 0xC0) != 0x80) return {DecodeResult::kSkip, {}, i};
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  const int byte = UnicodeToCp437(cp);
+  if (byte < 0) return {DecodeResult::kSkip, {}, length};
+  return {DecodeResult::kKey, Key::Char(static_cast<unsigned char>(byte)), length};
+}
+
+}  // namespace
+
+DecodeResult DecodeKey(std::string_view buf, bool moreMayCome,
+                       const std::vector<KeySequence>& table) {
+  if (buf.empty()) return {DecodeResult::kNeedMore, {}, 0};
+  const unsigned char c = static_cast<unsigned char>(buf[0]);
+  if (c == 0x1b) {
+    if (buf.size() == 1) {
+      if (moreMayCome) return {DecodeResult::kNeedMore, {}, 0};
+      return {DecodeResult::kKey, Key::Char(27), 1};
+    }
+    for (const KeySequence& k : table) {
+      if (buf.substr(0, k.bytes.size()) == k.bytes) return {DecodeResult::kKey, k.key, k.bytes.size()};
+    }
+    if (buf[1] != '[' && buf[1] != 'O') return {DecodeResult::kKey, Key::Char(27), 1};
+    const std::size_t length = EscapeLength(buf);
+    if (length > 0) return {DecodeResult::kSkip, {}, length};
+    if (moreMayCome) return {DecodeResult::kNeedMore, {}, 0};
+    return {DecodeResult::kSkip, {}, buf.size()};
+  }
+  if (c == '\r' || c == '\n') return {DecodeResult::kKey, Key::Char(13), 1};
+  if (c == 0x7f || c == 0x08) return {DecodeResult::kKey, Key::Char(8), 1};
+  if (c >= 0x80) return Utf8(buf, moreMayCome);
+  return {DecodeResult::kKey, Key::Char(c), 1};
+}
+
+}  // namespace vestral

@@ -1,0 +1,32 @@
+// The line prompt: "? " after the prompt text, the line editor, and the
+// answer read by kinds, asked again on wrong typing.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/answers.h"
+#include "console/console.h"
+
+namespace vestral {
+
+inline constexpr std::size_t kMaxAnswerLength = 255;
+
+// Reads one answer line at the cursor, echoed and edited in place; Enter ends
+// it with a line end.
+std::string EditLine(Console& con);
+
+std::vector<Value> LinePrompt(Console& con, std::string_view prompt,
+                              std::span<const ValueKind> kinds);
+
+// The shapes the screens ask for.
+double PromptOneNumber(Console& con, std::string_view prompt);
+std::string PromptOneText(Console& con, std::string_view prompt);
+
+// "Redo from start" and "Overflow" as the line prompt answers them.
+void SayRedo(Console& con);
+void SayOverflow(Console& con);
+
+}  // namespace vestral

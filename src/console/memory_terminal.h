@@ -1,0 +1,91 @@
+// The terminal of the tests and of scripted mode: keys from a script, a
+// virtual clock that a sleep only advances, and a screen read back as text.
+#pragma once
+
+#include <deque>
+#include <istream>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/terminal.h"
+
+namespace vestral {
+
+class MemoryTerminal : public Terminal {
+ public:
+  // A key scripted without a time reaches the program only when it waits for
+  // one; PollKey never sees it.
+  static constexpr double kWhenWaited = std::numeric_limits<double>::infinity();
+
+  // startSeconds: the time of day of the virtual clock at the start.
+  explicit MemoryTerminal(double startSeconds = 10 * 3600.0);
+  ~MemoryTerminal() override;
+
+  // Keys as the bytes a terminal sends ("\r" Enter, "\x1b[D" Left, ...),
+  // arriving when the program waits for a key.
+  void Type(std::string_view bytes);
+  // Keys typed at a moment of the virtual clock, in seconds since the start:
+  // from then on PollKey sees them.
+  void TypeAt(double secondsSinceStart, std::string_view bytes);
+  void TypeKey(Key key, double secondsSinceStart = kWhenWaited);
+  // The break key (Ctrl-C) pressed at a moment of the virtual clock.
+  void BreakAt(double secondsSinceStart);
+
+  // Scripted mode: keys decoded lazily from the stream once the scripted keys
+  // are used up; the end of the stream is the break key. Screens are written
+  // to the output as text each time a non-blank screen is cleared, and the
+  // last one when the terminal goes away.
+  void SetInput(std::istream* in) { in_ = in; }
+  void SetOutput(std::ostream* out) { out_ = out; }
+  void SetInteractive(bool interactive) { interactive_ = interactive; }
+
+  // What the display shows.
+  std::string Row(int row) const;  // 1..25, UTF-8, trailing blanks cut
+  std::vector<std::string> Rows() const;
+  const Frame& Shown() const { return shown_; }
+  // Every non-blank screen just before it was cleared, in order.
+  const std::vector<Frame>& ClearedScreens() const { return cleared_; }
+  static std::string RowText(const Frame& frame, int row);
+  static std::string ScreenText(const Frame& frame);  // rows joined by "\n", trailing empty rows dropped
+
+  int Beeps() const { return beeps_; }
+  int ScrollCount() const { return scrolls_; }
+  double Elapsed() const { return now_ - start_; }
+  int PendingKeys() const { return static_cast<int>(keys_.size()); }
+
+  void Show(const Frame& frame) override;
+  void ScrollUp(int top, int bottom) override;
+  void ScreenCleared() override;
+  void Beep() override { ++beeps_; }
+  std::optional<Key> PollKey() override;
+  Key WaitKey() override;
+  bool BreakPending() override;
+  float TimeOfDay() override;
+  bool SleepFor(double seconds) override;
+  bool Interactive() const override { return interactive_; }
+
+ private:
+  struct ScriptedKey {
+    Key key;
+    double at;  // absolute virtual time, or kWhenWaited
+  };
+  bool ReadStreamKey(Key& key);
+  static bool Blank(const Frame& frame);
+
+  double start_;
+  double now_;
+  std::deque<ScriptedKey> keys_;
+  std::istream* in_ = nullptr;
+  std::ostream* out_ = nullptr;
+  std::string pending_;  // stream bytes read but not yet decoded
+  bool interactive_ = true;
+  Frame shown_;
+  std::vector<Frame> cleared_;
+  int beeps_ = 0;
+  int scrolls_ = 0;
+};
+
+}  // namespace vestral

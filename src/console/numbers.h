@@ -1,0 +1,37 @@
+// Number output: the decimal form of a double, the free form of the bracketed
+// defaults, the numeric patterns of every table value, and the choice of a
+// pattern by magnitude.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+
+namespace vestral {
+
+// The significant digits of a double's exact value, rounded to at most 16
+// significant digits with halves going up, trailing zeros removed; magnitude
+// = digits x 10^exponent. Zero (also negative zero): "0", exponent 0, no sign.
+struct DecimalForm {
+  bool negative = false;
+  std::string digits;  // d1..dn, 1 <= n <= 16
+  int exponent = 0;
+};
+DecimalForm ToDecimalForm(double value);
+
+// The free form without its trailing blank: sign place ("-" or " ") and digits.
+std::string FreeForm(double value);
+// The text a numeric pattern such as " #.##" or "0#" makes of a value.
+std::string FormatPattern(std::string_view pattern, double value);
+
+enum class PatternSet { kBlankLed, kPlain };
+// " #.##"/"#.##", " ##.#"/"##.#", "####", "#####" by the value before rounding.
+std::string_view MagnitudePattern(double value, PatternSet set);
+
+// The free form and one blank, under the fit rule on the whole.
+void PrintFree(Console& con, double value, bool lineEnd);
+// The pattern's text at the cursor, no fit rule.
+void PrintPattern(Console& con, std::string_view pattern, double value, bool lineEnd);
+
+}  // namespace vestral

@@ -1,0 +1,68 @@
+#include "console/prompts.h"
+
+#include <cmath>
+
+#include "console/keyboard.h"
+#include "console/line_prompt.h"
+#include "console/numbers.h"
+
+namespace vestral {
+
+void DropWaitingKeys(Console& con) {
+  while (!PollKey(con).empty()) {
+  }
+}
+
+void PromptNumber(Console& con, double& value) {
+  DropWaitingKeys(con);
+  // Rounding must never turn a finite value into infinity.
+  if (std::isfinite(value * 100000)) value = std::floor(value * 100000 + 0.5) / 100000;
+  PrintText(con, " [", false);
+  PrintFree(con, value, false);
+  PrintText(con, "] ", false);
+  for (;;) {
+    const std::string answer = PromptOneText(con, "");
+    if (answer.empty()) return;
+    const LeadingNumber n = ReadLeadingNumber(answer);
+    if (!n.overflow) {
+      value = n.value;
+      return;
+    }
+    SayOverflow(con);
+  }
+}
+
+void PromptText(Console& con, std::string& text) {
+  DropWaitingKeys(con);
+  PrintText(con, " [ ", false);
+  PrintText(con, text, false);
+  PrintText(con, " ] ", false);
+  const std::string answer = PromptOneText(con, "");
+  if (!answer.empty()) text = answer;
+}
+
+void WaitForEnter(Console& con) {
+  DropWaitingKeys(con);
+  PromptOneText(con, "PRESS ENTER TO CONTINUE ");
+}
+
+void Pause(Console& con) {
+  Sync(con);
+  constexpr double kDay = 86400;
+  const double length = 0.2f;  // the 0.2 of the clock's single precision
+  const float start = con.term.TimeOfDay();
+  for (;;) {
+    const float now = con.term.TimeOfDay();
+    const double elapsed = (now < start ? now + kDay : now) - static_cast<double>(start);
+    if (elapsed >= length) return;
+    // Sleep out the rest; the 1/100 s steps of the clock may ask for one more look.
+    if (!con.term.SleepFor(length - elapsed + 0.001)) BreakProgram(con);
+  }
+}
+
+bool EscAfterRow(Console& con) {
+  Pause(con);
+  return PollKey(con) == "\x1b";
+}
+
+}  // namespace vestral

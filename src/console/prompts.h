@@ -1,0 +1,26 @@
+// Prompts that offer the current value in brackets, the wait for Enter that
+// ends a screen, the row pause and the ESC check of the table screens.
+#pragma once
+
+#include <string>
+
+#include "console/console.h"
+
+namespace vestral {
+
+// Takes and drops every key waiting.
+void DropWaitingKeys(Console& con);
+
+// The value rounded to 5 decimals and shown in brackets; an empty answer keeps
+// it, any other answer becomes the number at its front (0 when none).
+void PromptNumber(Console& con, double& value);
+// The text shown in brackets; an empty answer keeps it.
+void PromptText(Console& con, std::string& text);
+// "PRESS ENTER TO CONTINUE ? " after dropping the keys typed before.
+void WaitForEnter(Console& con);
+// 0.2 second on the time-of-day clock, midnight included; keys stay waiting.
+void Pause(Console& con);
+// After a table row: the pause, then one key taken; true for exactly ESC.
+bool EscAfterRow(Console& con);
+
+}  // namespace vestral

@@ -1,0 +1,99 @@
+// The one seam between the program and the machine it runs on: a screen of
+// 25 x 80 code page 437 cells, a keyboard and a time-of-day clock. The real
+// terminal and the in-memory terminal of the tests are its two implementations;
+// nothing else in the program knows which one it talks to.
+#pragma once
+
+#include <array>
+#include <optional>
+
+namespace vestral {
+
+inline constexpr int kRows = 25;
+inline constexpr int kCols = 80;
+
+// What the display should show: cells hold code page 437 bytes, rows and
+// columns count from 1 as on the console (cell [r-1][c-1]).
+struct Frame {
+  std::array<std::array<unsigned char, kCols>, kRows> cells{};
+  int cursorRow = 1;  // 1..25
+  int cursorCol = 1;  // 1..80, the visible place of the cursor
+  bool cursorVisible = true;
+  bool insertMode = false;  // shown by the cursor's shape while a line is edited
+
+  Frame() {
+    for (auto& row : cells) row.fill(' ');
+  }
+};
+
+// One key from the keyboard. An extended key (cursor and function keys) is
+// character 0 followed by its PC scan code; kBreak is the break key (Ctrl-C)
+// or the end of a scripted input.
+struct Key {
+  enum Kind : unsigned char { kChar, kExtended, kBreak };
+  Kind kind = kChar;
+  unsigned char code = 0;  // the character, or the scan code of an extended key
+
+  friend bool operator==(const Key&, const Key&) = default;
+  static Key Char(unsigned char c) { return {kChar, c}; }
+  static Key Extended(unsigned char scan) { return {kExtended, scan}; }
+  static Key Break() { return {kBreak, 0}; }
+};
+
+// PC scan codes of the extended keys the program knows.
+namespace scan {
+inline constexpr unsigned char kF1 = 59;  // F1..F10 are 59..68
+inline constexpr unsigned char kF10 = 68;
+inline constexpr unsigned char kHome = 71;
+inline constexpr unsigned char kUp = 72;
+inline constexpr unsigned char kPgUp = 73;
+inline constexpr unsigned char kLeft = 75;
+inline constexpr unsigned char kRight = 77;
+inline constexpr unsigned char kEnd = 79;
+inline constexpr unsigned char kDown = 80;
+inline constexpr unsigned char kPgDn = 81;
+inline constexpr unsigned char kIns = 82;
+inline constexpr unsigned char kDel = 83;
+inline constexpr unsigned char kCtrlLeft = 115;
+inline constexpr unsigned char kCtrlRight = 116;
+inline constexpr unsigned char kCtrlEnd = 117;
+inline constexpr unsigned char kF11 = 133;
+inline constexpr unsigned char kF12 = 134;
+}  // namespace scan
+
+// Thrown to leave the program from any depth; main turns it into the exit
+// status after the terminal has been put back as it was found.
+struct ProgramExit {
+  int status = 0;
+};
+
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+
+  // Screen. Show brings the display up to the frame. ScrollUp tells that rows
+  // top..bottom of the model just moved up by one, so the display can scroll
+  // them instead of repainting. ScreenCleared comes after a Show of the last
+  // frame before the model blanks its screen.
+  virtual void Show(const Frame& frame) = 0;
+  virtual void ScrollUp(int top, int bottom) = 0;
+  virtual void ScreenCleared() = 0;
+  virtual void Beep() = 0;
+
+  // Keyboard. PollKey never waits. WaitKey blocks until a key comes; it returns
+  // Key::Break for the break key and for the end of a scripted input.
+  // BreakPending tells, without taking a key, that the break key was pressed.
+  virtual std::optional<Key> PollKey() = 0;
+  virtual Key WaitKey() = 0;
+  virtual bool BreakPending() = 0;
+
+  // Clock: seconds since midnight in 1/100 s steps, single precision. SleepFor
+  // waits about that long; it returns early, false, when the break key comes.
+  virtual float TimeOfDay() = 0;
+  virtual bool SleepFor(double seconds) = 0;
+
+  // False when keyboard and screen are not a person's console (scripted input).
+  virtual bool Interactive() const = 0;
+};
+
+}  // namespace vestral

@@ -1,0 +1,116 @@
+#include "console/answers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vestral {
+namespace {
+
+constexpr ValueKind kOne[] = {ValueKind::kNumber};
+constexpr ValueKind kTwo[] = {ValueKind::kNumber, ValueKind::kNumber};
+constexpr ValueKind kText[] = {ValueKind::kText};
+
+struct NumberCase {
+  const char* answer;
+  int count;  // 1 or 2 numbers asked
+  ReadOutcome outcome;
+  double first;
+  double second;
+};
+
+TEST(ReadAnswer, NumbersAsTyped) {
+  const NumberCase cases[] = {
+      {"1 0", 1, ReadOutcome::kOk, 10, 0},
+      {"", 1, ReadOutcome::kOk, 0, 0},
+      {"   ", 1, ReadOutcome::kOk, 0, 0},
+      {"12abc", 1, ReadOutcome::kRedo, 0, 0},
+      {"abc", 1, ReadOutcome::kRedo, 0, 0},
+      {"-2.5", 1, ReadOutcome::kOk, -2.5, 0},
+      {"+7", 1, ReadOutcome::kOk, 7, 0},
+      {"- 1 2 . 5", 1, ReadOutcome::kOk, -12.5, 0},
+      {"1D3", 1, ReadOutcome::kOk, 1000, 0},
+      {"1e-2", 1, ReadOutcome::kOk, 0.01, 0},
+      {"2.5E+1", 1, ReadOutcome::kOk, 25, 0},
+      {"1 e 2", 1, ReadOutcome::kOk, 100, 0},
+      {".5", 1, ReadOutcome::kOk, 0.5, 0},
+      {"1.2.3", 1, ReadOutcome::kRedo, 0, 0},
+      {"&H1F", 1, ReadOutcome::kOk, 31, 0},
+      {"&h1f", 1, ReadOutcome::kOk, 31, 0},
+      {"&O17", 1, ReadOutcome::kOk, 15, 0},
+      {"&17", 1, ReadOutcome::kOk, 15, 0},
+      {"&H", 1, ReadOutcome::kOk, 0, 0},
+      {"&H1G", 1, ReadOutcome::kRedo, 0, 0},
+      {"1e400", 1, ReadOutcome::kOverflow, 0, 0},
+      {"-1D309", 1, ReadOutcome::kOverflow, 0, 0},
+      {"1e-400", 1, ReadOutcome::kOk, 0, 0},
+      {"12,5", 1, ReadOutcome::kRedo, 0, 0},
+      {"30,15", 2, ReadOutcome::kOk, 30, 15},
+      {"30, 15", 2, ReadOutcome::kOk, 30, 15},
+      {" 30 , 15 ", 2, ReadOutcome::kOk, 30, 15},
+      {"30,", 2, ReadOutcome::kOk, 30, 0},
+      {",", 2, ReadOutcome::kOk, 0, 0},
+      {"30", 2, ReadOutcome::kRedo, 0, 0},
+      {"", 2, ReadOutcome::kRedo, 0, 0},
+      {"30,15,5", 2, ReadOutcome::kRedo, 0, 0},
+      {"45,30x", 2, ReadOutcome::kRedo, 0, 0},
+  };
+  for (const NumberCase& c : cases) {
+    std::vector<Value> values;
+    const ReadOutcome got =
+        c.count == 1 ? ReadAnswer(c.answer, kOne, values) : ReadAnswer(c.answer, kTwo, values);
+    ASSERT_EQ(got, c.outcome) << "answer '" << c.answer << "'";
+    if (got != ReadOutcome::kOk) continue;
+    ASSERT_EQ(values.size(), static_cast<std::size_t>(c.count));
+    EXPECT_EQ(values[0].number, c.first) << "answer '" << c.answer << "'";
+    if (c.count == 2) {
+      EXPECT_EQ(values[1].number, c.second) << "answer '" << c.answer << "'";
+    }
+  }
+}
+
+TEST(ReadAnswer, Texts) {
+  const struct {
+    const char* answer;
+    ReadOutcome outcome;
+    const char* text;
+  } cases[] = {
+      {"", ReadOutcome::kOk, ""},
+      {"  n  ", ReadOutcome::kOk, "n"},
+      {"north pole", ReadOutcome::kOk, "north pole"},
+      {"\"  a,b  \"", ReadOutcome::kOk, "  a,b  "},
+      {"\"open", ReadOutcome::kOk, "open"},
+      {"\"a\"  ", ReadOutcome::kOk, "a"},
+      {"\"a\" b", ReadOutcome::kRedo, ""},
+      {"12,5", ReadOutcome::kRedo, ""},
+      {"\t x", ReadOutcome::kOk, "x"},
+  };
+  for (const auto& c : cases) {
+    std::vector<Value> values;
+    ASSERT_EQ(ReadAnswer(c.answer, kText, values), c.outcome) << "answer '" << c.answer << "'";
+    if (c.outcome == ReadOutcome::kOk) {
+      EXPECT_EQ(values[0].text, c.text);
+    }
+  }
+}
+
+TEST(ReadLeadingNumber, StopsAtTheFirstCharacterThatCannotContinue) {
+  const struct {
+    const char* text;
+    double value;
+    bool overflow;
+  } cases[] = {
+      {"12abc", 12, false}, {"abc", 0, false},   {"45 30", 4530, false}, {"12,5", 12, false},
+      {"-3.5x", -3.5, false}, {"&H10z", 16, false}, {"1e999", 0, true},  {"", 0, false},
+  };
+  for (const auto& c : cases) {
+    LeadingNumber n = ReadLeadingNumber(c.text);
+    EXPECT_EQ(n.overflow, c.overflow) << c.text;
+    if (!c.overflow) {
+      EXPECT_EQ(n.value, c.value) << c.text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vestral

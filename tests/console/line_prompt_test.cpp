@@ -1,0 +1,200 @@
+#include "console/line_prompt.h"
+
+#include <gtest/gtest.h>
+
+#include "console/keyboard.h"
+#include "support/screen.h"
+
+namespace vestral {
+namespace {
+
+using testing::Screen;
+
+constexpr const char* kLeft = "\x1b[D";
+constexpr const char* kRight = "\x1b[C";
+constexpr const char* kHome = "\x1b[H";
+constexpr const char* kEnd = "\x1b[F";
+constexpr const char* kIns = "\x1b[2~";
+constexpr const char* kDel = "\x1b[3~";
+constexpr const char* kCtrlLeft = "\x1b[1;5D";
+constexpr const char* kCtrlRight = "\x1b[1;5C";
+constexpr const char* kCtrlEnd = "\x1b[1;5F";
+
+struct LinePromptTest : ::testing::Test {
+  MemoryTerminal term;
+  Console con{term};
+  std::string Edit(const std::string& keys) {
+    term.Type(keys);
+    return EditLine(con);
+  }
+  std::vector<std::string> Rows() {
+    Sync(con);
+    return term.Rows();
+  }
+};
+
+TEST_F(LinePromptTest, EditorKeys) {
+  const struct {
+    std::string keys;
+    std::string answer;
+  } cases[] = {
+      {"abc\r", "abc"},
+      {std::string("abc") + kLeft + kLeft + "X\r", "aXc"},  // overwrite at the start of every prompt
+      {std::string("abc") + kLeft + kLeft + kIns + "X\r", "aXbc"},
+      {std::string("abc") + kIns + kIns + kHome + "Z\r", "Zbc"},
+      {std::string("abc") + kLeft + "\x7f\r", "ac"},
+      {std::string("abc") + kHome + "\x7f\r", "bc"},  // at the start: the character under the cursor
+      {std::string("\x7f") + "\r", ""},
+      {std::string("abc") + kHome + kDel + "\r", "bc"},
+      {std::string("abc") + kEnd + kDel + "\r", "abc"},
+      {std::string("ab") + kRight + "c\r", "ab c"},  // Right at the end adds a blank
+      {std::string("abc") + kHome + kEnd + "d\r", "abcd"},
+      {std::string("12 45,30") + kCtrlLeft + "99\r", "12 45,99"},
+      {std::string("12 45,30") + kCtrlLeft + kCtrlLeft + "77\r", "12 77,30"},
+      {std::string("12 45,30") + kHome + kCtrlRight + "8\r", "12 85,30"},
+      {std::string("12 45") + kHome + kRight + kCtrlEnd + "\r", "1"},
+      {std::string("junk\x1b") + "ok\r", "ok"},  // Esc clears the whole line
+      {"ab\tc\r", "ab      c"},                  // Tab to the next multiple of 8
+      {std::string("\x1b[15~") + "\x14" + "x\r", "x"},  // F5 and Ctrl-T do nothing
+      {"a\nb\r", "a"},                                   // "\n" is Enter too
+  };
+  for (const auto& c : cases) {
+    MemoryTerminal t;
+    Console cn{t};
+    t.Type(c.keys);
+    EXPECT_EQ(EditLine(cn), c.answer) << "keys " << ::testing::PrintToString(c.keys);
+    EXPECT_EQ(t.Beeps(), 0) << "keys " << ::testing::PrintToString(c.keys);
+  }
+}
+
+TEST_F(LinePromptTest, UnknownKeysBeepAndLeaveTheLine) {
+  EXPECT_EQ(Edit(std::string("ab") + "\x01" + "\x1b[A" + "\x1b[6~" + "\r"), "ab");
+  EXPECT_EQ(term.Beeps(), 3);
+}
+
+TEST_F(LinePromptTest, LineIsHeldTo255Characters) {
+  EXPECT_EQ(Edit(std::string(260, '7') + "\r"), std::string(255, '7'));
+  EXPECT_EQ(term.Beeps(), 5);
+}
+
+TEST_F(LinePromptTest, OverwriteAtFullLengthIsAllowed) {
+  std::string keys(255, 'a');
+  keys += kHome;
+  keys += "b\r";
+  EXPECT_EQ(Edit(keys), "b" + std::string(254, 'a'));
+  EXPECT_EQ(term.Beeps(), 0);
+}
+
+TEST_F(LinePromptTest, EchoInPlaceAndLineEndAfterTheWholeAnswer) {
+  WriteChars(con, "Q");
+  term.Type(std::string("hello") + kHome + "\r");
+  EditLine(con);
+  WriteChars(con, "next");
+  EXPECT_EQ(Rows(), Screen({"Qhello", "next"}));
+}
+
+TEST_F(LinePromptTest, EditingAShorterLineBlanksTheOldTail) {
+  term.Type(std::string("abcdef") + kHome + kDel + kDel + "\r");
+  EXPECT_EQ(EditLine(con), "cdef");
+  EXPECT_EQ(Rows()[0], "cdef");
+}
+
+TEST_F(LinePromptTest, LongAnswerWrapsAndScrollsTheRegion) {
+  SetRegion(con, 5, 6);
+  WriteChars(con, std::string(70, '-'));
+  std::string answer(100, 'x');
+  term.Type(answer + "\r");
+  EXPECT_EQ(EditLine(con), answer);
+  auto rows = Rows();
+  // 70 dashes and 10 x on one row, 80 x on the next, 10 x and the line end:
+  // the region of two rows scrolled twice.
+  EXPECT_EQ(rows[4], std::string(10, 'x'));
+  EXPECT_EQ(rows[5], "");
+  EXPECT_EQ(con.row, 6);
+}
+
+TEST_F(LinePromptTest, AnswerEndingInColumn80MovesDownOneRow) {
+  WriteChars(con, std::string(78, '-'));
+  term.Type("ab\r");
+  EditLine(con);
+  EXPECT_EQ(con.row, 2);
+  EXPECT_EQ(con.col, 1);
+}
+
+TEST_F(LinePromptTest, RedoFromStartRepeatsOnlyThePrompt) {
+  WriteChars(con, "caller text ");
+  term.Type("30\r30,15,5\r30,\r");
+  static constexpr ValueKind kTwo[] = {ValueKind::kNumber, ValueKind::kNumber};
+  auto values = LinePrompt(con, " ENTER HOUR ANGLE (DEG,MIN)", kTwo);
+  EXPECT_EQ(values[0].number, 30);
+  EXPECT_EQ(values[1].number, 0);
+  EXPECT_EQ(Rows(), Screen({"caller text  ENTER HOUR ANGLE (DEG,MIN)? 30", "", "Redo from start",
+                            " ENTER HOUR ANGLE (DEG,MIN)? 30,15,5", "", "Redo from start",
+                            " ENTER HOUR ANGLE (DEG,MIN)? 30,"}));
+}
+
+TEST_F(LinePromptTest, OverflowThenRedo) {
+  term.Type("1e400\r5\r");
+  EXPECT_EQ(PromptOneNumber(con, ""), 5);
+  EXPECT_EQ(Rows(), Screen({"? 1e400", "", "Overflow", "Redo from start", "? 5"}));
+}
+
+TEST_F(LinePromptTest, CtrlCWhileTypingIsTheBreakKey) {
+  WriteChars(con, "ENTER CHOICE ");
+  term.Type("12\x03");
+  term.Type("z");  // the key that returns to the system
+  try {
+    EditLine(con);
+    FAIL() << "the break key must end the program";
+  } catch (const ProgramExit& e) {
+    EXPECT_EQ(e.status, 0);
+  }
+  EXPECT_EQ(Rows(), Screen({"ENTER CHOICE 12*Break*", "Hit any key to return to system", ""}));
+  EXPECT_EQ(term.PendingKeys(), 0);
+}
+
+TEST_F(LinePromptTest, EndOfScriptBreaksWithoutTheKeyWaitWhenNotInteractive) {
+  term.SetInteractive(false);
+  WriteChars(con, "? ");
+  EXPECT_THROW(EditLine(con), ProgramExit);
+  EXPECT_EQ(Rows(), Screen({"? *Break*"}));
+}
+
+TEST_F(LinePromptTest, BreakTextScrollsTheWholeScreenFromRow25) {
+  for (int r = 1; r <= kRows; ++r) PrintText(con, "r" + std::to_string(r), r < kRows);
+  SetRegion(con, 5, 21);
+  con.row = 25;
+  con.col = 4;
+  term.SetInteractive(true);
+  term.Type("k");
+  EXPECT_THROW(BreakProgram(con), ProgramExit);
+  auto rows = Rows();
+  EXPECT_EQ(rows[0], "r3");  // whole screen scrolled by two
+  EXPECT_EQ(rows[22], "r25*Break*");
+  EXPECT_EQ(rows[23], "Hit any key to return to system");
+  EXPECT_EQ(rows[24], "");
+}
+
+TEST(PollKey, ExtendedKeyComesAsTwoCharactersAndIsNeverEsc) {
+  MemoryTerminal term;
+  Console con{term};
+  term.TypeAt(0, std::string("\x1b[D") + "\x1b" + "q");
+  EXPECT_EQ(PollKey(con), std::string("\0K", 2));
+  EXPECT_EQ(PollKey(con), "\x1b");
+  EXPECT_EQ(PollKey(con), "q");
+  EXPECT_EQ(PollKey(con), "");
+}
+
+TEST(PollKey, KeysWaitingOnlyForTheirMoment) {
+  MemoryTerminal term;
+  Console con{term};
+  term.TypeAt(1.0, "a");
+  term.Type("b");
+  EXPECT_EQ(PollKey(con), "");
+  term.SleepFor(1.0);
+  EXPECT_EQ(PollKey(con), "a");
+  EXPECT_EQ(PollKey(con), "");  // "b" reaches only a wait
+}
+
+}  // namespace
+}  // namespace vestral

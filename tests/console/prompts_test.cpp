@@ -1,0 +1,149 @@
+#include "console/prompts.h"
+
+#include <gtest/gtest.h>
+
+#include "support/screen.h"
+
+namespace vestral {
+namespace {
+
+using testing::Screen;
+
+struct PromptsTest : ::testing::Test {
+  MemoryTerminal term;
+  Console con{term};
+  std::vector<std::string> Rows() {
+    Sync(con);
+    return term.Rows();
+  }
+};
+
+TEST_F(PromptsTest, BracketedNumberShowsTheFreeFormOfTheRoundedValue) {
+  const struct {
+    double value;
+    const char* shown;
+    double stored;
+  } cases[] = {
+      {30, "ENTER LATITUDE (DEG)  [ 30 ] ?", 30},
+      {89.99, "ENTER LATITUDE (DEG)  [ 89.98999999999999 ] ?", 89.99},
+      {9.95, "ENTER LATITUDE (DEG)  [ 9.949999999999999 ] ?", 9.95},
+      {12.345678, "ENTER LATITUDE (DEG)  [ 12.34568 ] ?", 12.34568},
+      {-2, "ENTER LATITUDE (DEG)  [-2 ] ?", -2},
+      {0.5, "ENTER LATITUDE (DEG)  [ .5 ] ?", 0.5},
+      {1e306, "ENTER LATITUDE (DEG)  [ 1D+306 ] ?", 1e306},  // rounding would overflow
+  };
+  for (const auto& c : cases) {
+    MemoryTerminal t;
+    Console cn{t};
+    t.Type("\r");
+    double v = c.value;
+    WriteChars(cn, "ENTER LATITUDE (DEG) ");
+    PromptNumber(cn, v);
+    EXPECT_EQ(v, c.stored) << c.value;
+    EXPECT_EQ(t.Row(1), c.shown) << c.value;
+    EXPECT_EQ(cn.row, 2);
+  }
+}
+
+TEST_F(PromptsTest, AnswersToABracketedNumber) {
+  const struct {
+    const char* answer;
+    double value;
+  } cases[] = {
+      {"", 7.5},  {"   ", 7.5}, {"abc", 0},  {"12abc", 12}, {"45 30", 4530},
+      {"-3", -3}, {"\"8,5\"", 8}, {"&H10", 16}, {"1e-3", 0.001},
+  };
+  for (const auto& c : cases) {
+    MemoryTerminal t;
+    Console cn{t};
+    t.Type(std::string(c.answer) + "\r");
+    double v = 7.5;
+    PromptNumber(cn, v);
+    EXPECT_EQ(v, c.value) << "answer '" << c.answer << "'";
+  }
+}
+
+TEST_F(PromptsTest, CommaInTheAnswerIsAskedAgainWithoutTheBrackets) {
+  term.Type("12,5\r4\r");
+  double v = 1;
+  WriteChars(con, "Q ");
+  PromptNumber(con, v);
+  EXPECT_EQ(v, 4);
+  EXPECT_EQ(Rows(), Screen({"Q  [ 1 ] ? 12,5", "", "Redo from start", "? 4"}));
+}
+
+TEST_F(PromptsTest, TooLargeANumberIsOverflowAndAskedAgain) {
+  term.Type("1e999\r\r");
+  double v = 3;
+  PromptNumber(con, v);
+  EXPECT_EQ(v, 3);
+  EXPECT_EQ(Rows(), Screen({" [ 3 ] ? 1e999", "", "Overflow", "Redo from start", "?"}));
+}
+
+TEST_F(PromptsTest, BracketedTextKeepsOrReplaces) {
+  std::string name = "S";
+  term.Type("\r  n  \r");
+  PromptText(con, name);
+  EXPECT_EQ(name, "S");
+  PromptText(con, name);
+  EXPECT_EQ(name, "n");  // the calculator maps it, not the prompt
+  EXPECT_EQ(Rows(), Screen({" [ S ] ?", " [ S ] ?   n"}));
+}
+
+TEST_F(PromptsTest, WaitForEnterDropsKeysTypedBefore) {
+  term.TypeAt(0, "\rabc\r");
+  term.Type("x\r");
+  WaitForEnter(con);
+  EXPECT_EQ(Rows(), Screen({"PRESS ENTER TO CONTINUE ? x"}));
+  EXPECT_EQ(term.PendingKeys(), 0);
+  EXPECT_EQ(con.row, 2);
+}
+
+TEST_F(PromptsTest, PauseLastsTwoTenthsAndLeavesKeysWaiting) {
+  term.TypeAt(0.05, "k");
+  Pause(con);
+  EXPECT_GE(term.Elapsed(), 0.2);
+  EXPECT_LT(term.Elapsed(), 0.23);
+  EXPECT_EQ(term.PendingKeys(), 1);
+}
+
+TEST(Pause, AcrossMidnight) {
+  MemoryTerminal term(86399.9);
+  Console con{term};
+  Pause(con);
+  EXPECT_GE(term.Elapsed(), 0.2);
+  EXPECT_LT(term.Elapsed(), 0.23);
+}
+
+TEST(Pause, ManyPausesKeepTheirLength) {
+  MemoryTerminal term(86390.0);  // crosses midnight on the way
+  Console con{term};
+  for (int i = 0; i < 61; ++i) Pause(con);
+  EXPECT_GE(term.Elapsed(), 61 * 0.2);
+  EXPECT_LT(term.Elapsed(), 61 * 0.23);
+}
+
+TEST(Pause, BreakKeyDuringAPauseEndsTheProgram) {
+  MemoryTerminal term;
+  term.SetInteractive(false);
+  Console con{term};
+  term.BreakAt(0.1);
+  EXPECT_THROW(Pause(con), ProgramExit);
+  EXPECT_EQ(term.Row(1), "*Break*");
+}
+
+TEST(EscAfterRow, OnlyASingleEscStops) {
+  const struct {
+    const char* typed;
+    bool stops;
+  } cases[] = {{"\x1b", true}, {"\x1b[D", false}, {"a", false}, {"", false}, {"\x1b\x1b", true}};
+  for (const auto& c : cases) {
+    MemoryTerminal term;
+    Console con{term};
+    term.TypeAt(0.1, c.typed);
+    EXPECT_EQ(EscAfterRow(con), c.stops) << ::testing::PrintToString(std::string(c.typed));
+  }
+}
+
+}  // namespace
+}  // namespace vestral

@@ -1,0 +1,105 @@
+#include "shell/program.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/screen.h"
+
+namespace vestral {
+namespace {
+
+using testing::RowsOf;
+using testing::Screen;
+
+const std::vector<std::string> kMenuRows = {
+    "",
+    "  1 = TABLE A, Lat =  0° - 60°",
+    "  2 = TABLE A, Lat = 60° - 83°",
+    "  3 = TABLE B, Lat =  0° - 60°",
+    "  4 = TABLE B, Lat = 60° - 83°",
+    "  5 = TABLE C, Lat =  0° - 68°",
+    "  6 = TABLE C, Lat = 68° - 80°",
+    "  7 = ABC CALCULATOR",
+    "  8 = C FROM LATITUDE AND AZIMUTH",
+    "  9 = HELP",
+    " 10 = EXIT",
+    "",
+};
+
+std::vector<std::string> MenuScreen(const std::string& answer, bool title) {
+  std::vector<std::string> rows;
+  if (title) {
+    rows = {"", " VESTRAL v1.8", " 15 SEPTEMBER 2004", " CHECK RESULTS AGAINST OFFICIAL TABLES",
+            "", " KESTRIN'S ABC AZIMUTH TABLES"};
+  }
+  rows.insert(rows.end(), kMenuRows.begin(), kMenuRows.end());
+  std::string prompt = "ENTER CHOICE ? " + answer;
+  while (prompt.back() == ' ') prompt.pop_back();  // rows are read without trailing blanks
+  rows.push_back(prompt);
+  return Screen(rows);
+}
+
+TEST(Program, TitleBlockAndMenuThenExit) {
+  MemoryTerminal term;
+  term.Type("10\r");
+  EXPECT_EQ(RunProgram(term), 0);
+  ASSERT_EQ(term.ClearedScreens().size(), 1u);
+  EXPECT_EQ(RowsOf(term.ClearedScreens()[0]), MenuScreen("10", true));
+  EXPECT_EQ(term.Rows(), Screen({}));  // the exit leaves the cleared screen
+}
+
+TEST(Program, ChoicesWithoutAScreenShowTheMenuAgainWithoutTitle) {
+  for (const char* answer : {"0", "", "0.5", "11", "10.6", "255", "-1", "256", "40000", "1e10",
+                             "-1e300", "-32769"}) {
+    MemoryTerminal term;
+    term.Type(std::string(answer) + "\r1 0\r");  // 1 0 is 10: the exit
+    EXPECT_EQ(RunProgram(term), 0) << answer;
+    ASSERT_EQ(term.ClearedScreens().size(), 2u) << answer;
+    EXPECT_EQ(RowsOf(term.ClearedScreens()[0]), MenuScreen(answer, true)) << answer;
+    EXPECT_EQ(RowsOf(term.ClearedScreens()[1]), MenuScreen("1 0", false)) << answer;
+  }
+}
+
+TEST(Program, ExitChoicesEndAtOnce) {
+  for (const char* answer : {"10", "9.5", "10.5", "1 0"}) {
+    MemoryTerminal term;
+    term.Type(std::string(answer) + "\r");
+    EXPECT_EQ(RunProgram(term), 0) << answer;
+    EXPECT_EQ(term.ClearedScreens().size(), 1u) << answer;
+  }
+}
+
+TEST(Program, WrongTypingAtTheMenuIsAskedAgainWithoutClearing) {
+  MemoryTerminal term;
+  term.Type("abc\r10\r");
+  EXPECT_EQ(RunProgram(term), 0);
+  ASSERT_EQ(term.ClearedScreens().size(), 1u);
+  auto rows = RowsOf(term.ClearedScreens()[0]);
+  EXPECT_EQ(rows[18], "ENTER CHOICE ? abc");
+  EXPECT_EQ(rows[19], "");
+  EXPECT_EQ(rows[20], "Redo from start");
+  EXPECT_EQ(rows[21], "ENTER CHOICE ? 10");
+}
+
+TEST(Program, BreakKeyAtTheMenuEndsWithStatusZero) {
+  MemoryTerminal term;
+  term.SetInteractive(false);
+  EXPECT_EQ(RunProgram(term), 0);  // the script ends at the first prompt
+  EXPECT_EQ(term.Row(19), "ENTER CHOICE ? *Break*");
+}
+
+TEST(RoundChoice, HalvesGoToTheEvenNeighbour) {
+  const struct {
+    double choice;
+    int rounded;
+  } cases[] = {
+      {0.5, 0},  {1.5, 2},     {2.5, 2},  {8.5, 8},   {9.5, 10},  {10.5, 10},         {10.6, 11},
+      {1.4, 1},  {255, 255},   {255.5, -1},                       {-0.5, 0},          {-1, -1},
+      {256, -1}, {40000, -1},  {1e10, -1}, {-1e300, -1}, {-0.4, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RoundChoice(c.choice), c.rounded) << c.choice;
+}
+
+}  // namespace
+}  // namespace vestral

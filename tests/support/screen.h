@@ -1,0 +1,40 @@
+// Helpers for the screen tests: a program-wide state over an in-memory
+// terminal, and whole-row comparisons.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/memory_terminal.h"
+#include "shell/state.h"
+
+namespace vestral::testing {
+
+// The 25 rows of a frame as text, for a whole-screen EXPECT_EQ.
+inline std::vector<std::string> RowsOf(const Frame& frame) {
+  std::vector<std::string> rows;
+  for (int r = 1; r <= kRows; ++r) rows.push_back(MemoryTerminal::RowText(frame, r));
+  return rows;
+}
+
+// Expected rows from row 1 on; rows not listed must be blank.
+inline std::vector<std::string> Screen(std::vector<std::string> rows) {
+  rows.resize(kRows);
+  return rows;
+}
+
+struct StateFixture : ::testing::Test {
+  MemoryTerminal term;
+  State s{term};
+  StateFixture() { SetStartValues(s); }
+  Console& con() { return s.con; }
+  // The model as it stands, through the terminal.
+  std::vector<std::string> Rows() {
+    Sync(s.con);
+    return term.Rows();
+  }
+};
+
+}  // namespace vestral::testing
