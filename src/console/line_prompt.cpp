@@ -17,6 +17,7 @@ struct EditedLine {
   int startRow = 1;
   int startCol = 1;  // may be 81: then the first character opens the next row
   int highest = 1;   // rows above it belong to a frame the line must not touch
+  bool inRegion = false;
   std::size_t shownLength = 0;
 };
 
@@ -27,14 +28,31 @@ int ColOf(const EditedLine& l, std::size_t index) {
   return static_cast<int>((l.startCol - 1 + index) % kCols) + 1;
 }
 
-// Scrolls the region until the cell of index is on the screen.
+// Scrolls the region until the cell of index is on the screen. A line that
+// starts outside the region (never asked for by the screens) does not scroll:
+// what passes row 25 is not shown.
 void MakeRoom(Console& con, EditedLine& l, std::size_t index) {
-  const int lowest = l.startRow <= con.bottom ? con.bottom : kRows;
-  while (RowOf(l, index) > lowest) {
-    con.row = lowest;
+  if (!l.inRegion) return;
+  while (RowOf(l, index) > con.bottom) {
+    con.row = con.bottom;
     con.col = 1;
     EndLine(con);
     --l.startRow;
+  }
+}
+
+// Where the cursor stands for index, kept on the rows the line may use.
+void PlaceCursor(Console& con, const EditedLine& l, std::size_t index) {
+  const int r = RowOf(l, index);
+  if (r < l.highest) {
+    con.row = l.highest;
+    con.col = 1;
+  } else if (r > kRows) {
+    con.row = kRows;
+    con.col = kCols;
+  } else {
+    con.row = r;
+    con.col = ColOf(l, index);
   }
 }
 
@@ -44,13 +62,12 @@ void Redraw(Console& con, EditedLine& l, std::size_t from) {
   MakeRoom(con, l, l.pos);
   for (std::size_t i = from; i < end; ++i) {
     const int r = RowOf(l, i);
-    if (r < l.highest) continue;  // scrolled off the top of the region
+    if (r < l.highest || r > kRows) continue;  // scrolled off, or past row 25
     con.screen.cells[r - 1][ColOf(l, i) - 1] =
         i < l.text.size() ? static_cast<unsigned char>(l.text[i]) : ' ';
   }
   l.shownLength = l.text.size();
-  con.row = std::max(RowOf(l, l.pos), l.highest);
-  con.col = ColOf(l, l.pos);
+  PlaceCursor(con, l, l.pos);
   con.screen.insertMode = l.insert;
 }
 
@@ -74,7 +91,8 @@ std::string EditLine(Console& con) {
   EditedLine l;
   l.startRow = con.row;
   l.startCol = con.col;
-  if (con.row >= con.top && con.row <= con.bottom) l.highest = con.top;
+  l.inRegion = con.row >= con.top && con.row <= con.bottom;
+  if (l.inRegion) l.highest = con.top;
   for (;;) {
     Key key = WaitForKey(con);
     const std::size_t before = l.pos;
@@ -176,12 +194,10 @@ std::string EditLine(Console& con) {
   // Enter: the line end follows the whole answer, wherever the cursor stood.
   con.screen.insertMode = false;
   if (l.text.empty()) {
-    con.row = l.startRow;
-    con.col = l.startCol;
+    PlaceCursor(con, l, 0);
   } else {
-    MakeRoom(con, l, l.text.size() - 1);
-    con.row = RowOf(l, l.text.size() - 1);
-    con.col = ColOf(l, l.text.size() - 1) + 1;
+    PlaceCursor(con, l, l.text.size() - 1);
+    ++con.col;
   }
   EndLine(con);
   return l.text;

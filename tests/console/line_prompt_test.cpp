@@ -113,6 +113,25 @@ TEST_F(LinePromptTest, LongAnswerWrapsAndScrollsTheRegion) {
   EXPECT_EQ(con.row, 6);
 }
 
+TEST_F(LinePromptTest, LineScrolledPastTheTopOfAOneRowRegionKeepsTheCursorOnScreen) {
+  SetRegion(con, 1, 1);
+  term.Type(std::string(200, '5') + "\x1b\r");  // cleared after it scrolled away
+  EXPECT_EQ(EditLine(con), "");
+  EXPECT_EQ(con.row, 1);
+  EXPECT_EQ(con.col, 1);
+}
+
+TEST_F(LinePromptTest, LineOutsideTheRegionStopsAtRow25) {
+  SetRegion(con, 1, 4);
+  con.row = 25;
+  con.col = 70;
+  term.Type(std::string(30, 'q') + "\r");
+  EXPECT_EQ(EditLine(con), std::string(30, 'q'));
+  EXPECT_EQ(Rows()[24], std::string(69, ' ') + std::string(11, 'q'));
+  EXPECT_GE(con.row, 1);
+  EXPECT_LE(con.row, kRows);
+}
+
 TEST_F(LinePromptTest, AnswerEndingInColumn80MovesDownOneRow) {
   WriteChars(con, std::string(78, '-'));
   term.Type("ab\r");
