@@ -64,7 +64,10 @@ std::vector<std::string> MemoryTerminal::Rows() const {
   return rows;
 }
 
-void MemoryTerminal::Show(const Frame& frame) { shown_ = frame; }
+void MemoryTerminal::Show(const Frame& frame) {
+  shown_ = frame;
+  if (record_) shownFrames_.push_back(frame);
+}
 
 void MemoryTerminal::ScrollUp(int, int) { ++scrolls_; }
 
@@ -111,6 +114,7 @@ bool MemoryTerminal::ReadStreamKey(Key& key) {
 }
 
 Key MemoryTerminal::WaitKey() {
+  if (record_) waitScreens_.push_back(shown_);
   if (!keys_.empty()) {
     ScriptedKey k = keys_.front();
     keys_.pop_front();

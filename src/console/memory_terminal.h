@@ -51,6 +51,13 @@ class MemoryTerminal : public Terminal {
   static std::string RowText(const Frame& frame, int row);
   static std::string ScreenText(const Frame& frame);  // rows joined by "\n", trailing empty rows dropped
 
+  // Optional record, off by default (a full table shows hundreds of frames):
+  // every frame shown, in order, and the display as it stood at each wait for
+  // a key. For tests of what must stay in place while a screen runs.
+  void RecordFrames(bool on) { record_ = on; }
+  const std::vector<Frame>& ShownFrames() const { return shownFrames_; }
+  const std::vector<Frame>& WaitScreens() const { return waitScreens_; }
+
   int Beeps() const { return beeps_; }
   int ScrollCount() const { return scrolls_; }
   double Elapsed() const { return now_ - start_; }
@@ -86,6 +93,9 @@ class MemoryTerminal : public Terminal {
   std::vector<Frame> cleared_;
   int beeps_ = 0;
   int scrolls_ = 0;
+  bool record_ = false;
+  std::vector<Frame> shownFrames_;
+  std::vector<Frame> waitScreens_;
 };
 
 }  // namespace vestral
