@@ -1,0 +1,190 @@
+#include "tables/ab_table.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "angles/angles.h"
+#include "angles/columns.h"
+#include "console/line_prompt.h"
+#include "console/numbers.h"
+#include "console/prompts.h"
+
+namespace vestral {
+namespace {
+
+// One minute of arc held in single precision and widened, as the printed
+// tables have it. It stands in for a column of exactly 0, where Cot and Csc
+// have no value.
+constexpr double kOneMinute = 0.01666666753590107;
+// Stands in for a column of exactly 90, where Cot is zero only by rounding.
+constexpr double kNearlyNinety = 89.999999999;
+
+struct Variant {
+  bool tableB;  // B = tan(r) csc(h); otherwise A = tan(r) cot(h)
+  int firstRow;
+  int lastRow;
+  const char* rowLabel;
+};
+
+// Selected by the rounded choice: a typed 1.4 lists Table A rather than no rows.
+const Variant* VariantOf(int choice) {
+  static constexpr Variant kVariants[] = {
+      {false, 0, 60, " LAT"},
+      {false, 60, 83, " LAT"},
+      {true, 0, 60, " DEC"},
+      {true, 60, 83, " DEC"},
+  };
+  if (choice < 1 || choice > 4) return nullptr;
+  return &kVariants[choice - 1];
+}
+
+// A column as the table uses it (value) and as its headings name it (heading):
+// the column that stands in for 90 is still headed 90 degrees, not 89 over 60'.
+struct Column {
+  double value;
+  double heading;
+};
+
+Column Substitute(double h) {
+  if (h == 0) return {kOneMinute, kOneMinute};
+  if (h == 90) return {kNearlyNinety, 90};
+  return {h, h};
+}
+
+double ReadHourAngle(Console& con) {
+  static constexpr ValueKind kinds[] = {ValueKind::kNumber, ValueKind::kNumber};
+  for (;;) {
+    const std::vector<Value> v = LinePrompt(con, " ENTER HOUR ANGLE (DEG,MIN)", kinds);
+    const double hourAngle = v[0].number + v[1].number / 60;
+    if (std::isfinite(hourAngle)) return hourAngle;
+    // Degrees and minutes that fit a double each can still sum beyond it.
+    SayOverflow(con);
+  }
+}
+
+void DegreeMark(Console& con) { WriteChars(con, std::string("  ") + kDegreeSign); }
+
+void Arrow(Console& con) { WriteChars(con, std::string(1, kDownArrow)); }
+
+// Heading (rows 1-4) and footer (rows 22-25), each in a region of its own whose
+// last row gets no line end, so that neither ever scrolls.
+void PrintFrame(Console& con, const Variant* variant, double hourAngle, double left, double right,
+                int markedColumn) {
+  const char* label = variant != nullptr ? variant->rowLabel : "";
+  ClearScreen(con);
+  SetRegion(con, 1, 4);
+  TabTo(con, 9);
+  PrintDegrees(con, left);
+  TabTo(con, 19);
+  PrintDegrees(con, right);
+  PrintText(con, " HA", false);
+  TabTo(con, 29);
+  PrintText(con, "HOUR ANGLE = ", false);
+  PrintDegMin(con, hourAngle);
+  TabTo(con, 9);  // from column 49: the next row, column 9
+  PrintMinutes(con, left);
+  TabTo(con, 19);
+  PrintMinutes(con, right);
+  EndLine(con);
+  PrintText(con, label, false);
+  TabTo(con, 9);
+  PrintDegrees(con, 360 - left);
+  TabTo(con, 19);
+  PrintDegrees(con, 360 - right);
+  PrintText(con, " HA", true);
+  DegreeMark(con);
+  TabTo(con, 9);
+  PrintMinutes(con, 360 - left);
+  if (markedColumn == 1) Arrow(con);
+  TabTo(con, 19);
+  PrintMinutes(con, 360 - right);
+  if (markedColumn == 2) Arrow(con);
+
+  SetRegion(con, 22, 25);
+  PrintText(con, label, false);
+  TabTo(con, 9);
+  PrintDegrees(con, 180 - left);
+  TabTo(con, 19);
+  PrintDegrees(con, 180 - right);
+  PrintText(con, " HA", true);
+  DegreeMark(con);
+  TabTo(con, 9);
+  PrintMinutes(con, 180 - left);
+  TabTo(con, 19);
+  PrintMinutes(con, 180 - right);
+  EndLine(con);
+  TabTo(con, 9);
+  PrintDegrees(con, 180 + left);
+  TabTo(con, 19);
+  PrintDegrees(con, 180 + right);
+  PrintText(con, " HA", true);
+  TabTo(con, 9);
+  PrintMinutes(con, 180 + left);
+  TabTo(con, 19);
+  PrintMinutes(con, 180 + right);
+}
+
+void PrintValue(Console& con, double value, bool lineEnd) {
+  PrintPattern(con, MagnitudePattern(value, PatternSet::kBlankLed), value, lineEnd);
+}
+
+// Rows 5-21, one row per degree, scrolling under the frame.
+void PrintBody(State& s, const Variant* variant, double left, double right) {
+  Console& con = s.con;
+  SetRegion(con, 5, 21);
+  if (variant == nullptr) return;
+  for (int r = variant->firstRow; r <= variant->lastRow; ++r) {
+    const double tanRow = std::tan(r / s.DegPerRad);
+    const auto value = [&](double h) {
+      return tanRow * (variant->tableB ? Csc(h / s.DegPerRad) : Cot(h / s.DegPerRad));
+    };
+    PrintPattern(con, " ##", r, false);
+    TabTo(con, 8);
+    PrintValue(con, value(left), false);
+    TabTo(con, 18);
+    PrintValue(con, value(right), true);
+    if (EscAfterRow(con)) break;
+  }
+}
+
+}  // namespace
+
+double FoldHourAngle(double hourAngle) {
+  double h = hourAngle;
+  if (h < 0 || h > 360) {
+    h = std::fmod(h, 360);
+    if (h < 0) h += 360;
+  }
+  if (h < 90) return h;
+  if (h < 180) return 180 - h;
+  if (h < 270) return h - 180;
+  return 360 - h;
+}
+
+void ABTableScreen(State& s) {
+  Console& con = s.con;
+  const Variant* variant = VariantOf(s.Choice);
+
+  PrintText(con, "", true);
+  PrintText(con, " 0-360 DEG", true);
+  const double hourAngle = ReadHourAngle(con);
+  const double tableHourAngle = FoldHourAngle(hourAngle);
+
+  const ColumnPair columns = ChooseHourAngleColumns(tableHourAngle);
+  const Column nearest = Substitute(columns.nearest);
+  const Column neighbour = Substitute(columns.neighbour);
+  const bool nearestOnRight = nearest.value > neighbour.value;
+  const Column& left = nearestOnRight ? neighbour : nearest;
+  const Column& right = nearestOnRight ? nearest : neighbour;
+  const int markedColumn = nearestOnRight ? 2 : 1;
+
+  PrintFrame(con, variant, hourAngle, left.heading, right.heading, markedColumn);
+  PrintBody(s, variant, left.value, right.value);
+
+  WaitForEnter(con);
+  ResetRegion(con);
+  ClearScreen(con);
+}
+
+}  // namespace vestral
