@@ -1,0 +1,108 @@
+#include "tables/c_table.h"
+
+#include <cmath>
+#include <span>
+#include <string>
+
+#include "angles/angles.h"
+#include "angles/columns.h"
+#include "console/line_prompt.h"
+#include "console/numbers.h"
+#include "console/prompts.h"
+
+namespace vestral {
+namespace {
+
+// Stands in for a column of exactly 0, where the arc cotangent has no value;
+// its azimuths all show 90.0.
+constexpr double kNearlyZero = 0.00000001;
+
+struct LatitudeGroup {
+  int first;
+  int last;
+  int step;
+};
+
+// Latitude rows of Table C: sparse near the equator, every degree from 31 on.
+constexpr LatitudeGroup kChoice5Groups[] = {{0, 10, 5}, {14, 18, 4}, {20, 30, 2}, {31, 68, 1}};
+constexpr LatitudeGroup kChoice6Groups[] = {{68, 80, 1}};
+
+// Selected by the rounded choice: a typed 5.2 lists the rows of choice 5.
+std::span<const LatitudeGroup> GroupsOf(int choice) {
+  if (choice == 5) return kChoice5Groups;
+  if (choice == 6) return kChoice6Groups;
+  return {};
+}
+
+void PrintPlain(Console& con, double value, bool lineEnd) {
+  PrintPattern(con, MagnitudePattern(value, PatternSet::kPlain), value, lineEnd);
+}
+
+void WriteGlyph(Console& con, char glyph) { WriteChars(con, std::string(1, glyph)); }
+
+void PrintHeader(Console& con, double correction, double left, double right, int markedColumn) {
+  SetRegion(con, 1, 4);
+  PrintText(con, "A & B CORRECTION = ", false);
+  PrintPlain(con, correction, true);
+  PrintText(con, "A+-B=  ", false);
+  PrintPlain(con, left, false);
+  TabTo(con, 15);
+  PrintPlain(con, right, true);
+  PrintText(con, " LAT     Z      Z", true);
+  // The degree signs stand over the decimal points, the arrow over the tenths
+  // of the nearest column. The last row of the region gets no line end.
+  PrintText(con, std::string("  ") + kDegreeSign, false);
+  TabTo(con, 10);
+  WriteGlyph(con, kDegreeSign);
+  if (markedColumn == 1) WriteGlyph(con, kDownArrow);
+  TabTo(con, 17);
+  WriteGlyph(con, kDegreeSign);
+  if (markedColumn == 2) WriteGlyph(con, kDownArrow);
+}
+
+// Rows 5-25 scroll beneath the header; ESC stops the listing, all groups.
+void PrintRows(State& s, int choice, double left, double right) {
+  Console& con = s.con;
+  SetRegion(con, 5, 25);
+  const auto azimuth = [&](int latitude, double c) {
+    return ArcCot(std::cos(latitude / s.DegPerRad) * c) * s.DegPerRad;
+  };
+  for (const LatitudeGroup& g : GroupsOf(choice)) {
+    for (int lat = g.first; lat <= g.last; lat += g.step) {
+      PrintPattern(con, " ##", lat, false);
+      TabTo(con, 8);
+      PrintPattern(con, "##.#", azimuth(lat, left), false);
+      TabTo(con, 15);
+      PrintPattern(con, "##.#", azimuth(lat, right), true);
+      if (EscAfterRow(con)) return;
+    }
+  }
+}
+
+}  // namespace
+
+void CTableScreen(State& s) {
+  Console& con = s.con;
+  PrintText(con, "", true);
+  PrintText(con, " .00 - 800 MIN", true);
+  const double correction = PromptOneNumber(con, " ENTER A & B CORRECTION ");
+  PrintText(con, "", true);
+
+  const ColumnPair columns = ChooseCColumns(correction);
+  const bool nearestOnRight = columns.nearest > columns.neighbour;
+  double left = nearestOnRight ? columns.neighbour : columns.nearest;
+  double right = nearestOnRight ? columns.nearest : columns.neighbour;
+  const int markedColumn = nearestOnRight ? 2 : 1;
+
+  ClearScreen(con);
+  if (left == 0) left = kNearlyZero;
+  if (right == 0) right = kNearlyZero;
+  PrintHeader(con, correction, left, right, markedColumn);
+  PrintRows(s, s.Choice, left, right);
+
+  WaitForEnter(con);
+  ResetRegion(con);
+  ClearScreen(con);
+}
+
+}  // namespace vestral
