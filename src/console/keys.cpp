@@ -24,6 +24,10 @@ const std::vector<KeySequence>& StandardKeySequences() {
         {"\x1b[14~", scan::kF1 + 3},   {"\x1b[15~", scan::kF1 + 4},  {"\x1b[17~", scan::kF1 + 5},
         {"\x1b[18~", scan::kF1 + 6},   {"\x1b[19~", scan::kF1 + 7},  {"\x1b[20~", scan::kF1 + 8},
         {"\x1b[21~", scan::kF10},      {"\x1b[23~", scan::kF11},     {"\x1b[24~", scan::kF12},
+        // rxvt's control-cursor keys and the Linux console's F1-F5.
+        {"\x1bOd", scan::kCtrlLeft},  {"\x1bOc", scan::kCtrlRight}, {"\x1b[8^", scan::kCtrlEnd},
+        {"\x1b[[A", scan::kF1},       {"\x1b[[B", scan::kF1 + 1},  {"\x1b[[C", scan::kF1 + 2},
+        {"\x1b[[D", scan::kF1 + 3},   {"\x1b[[E", scan::kF1 + 4},
     };
     std::vector<KeySequence> table;
     for (const auto& r : rows) table.push_back({r.bytes, Key::Extended(r.scan)});
@@ -34,35 +38,45 @@ const std::vector<KeySequence>& StandardKeySequences() {
 
 namespace {
 
-// The length of a complete CSI (ESC [ ... final) or SS3 (ESC O x) sequence at
-// the front of buf, 0 when it is not complete yet.
+// The length of a complete CSI (ESC [ parameters final) or SS3 (ESC O
+// parameters final) sequence at the front of buf; 0 when it is not complete
+// yet. A byte that cannot stand inside a sequence ends it early, so that a
+// broken sequence never swallows the keys after it.
 std::size_t EscapeLength(std::string_view buf) {
-  if (buf.size() < 3) return 0;
-  if (buf[1] == 'O') return 3;
   for (std::size_t i = 2; i < buf.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(buf[i]);
     if (c >= 0x40 && c <= 0x7E) return i + 1;
-    if (c < 0x20 || c > 0x3F) return i;  // not a parameter byte: a broken sequence
+    if (c < 0x20 || c > 0x3F) return i;
   }
   return 0;
 }
 
+bool StartsAKnownSequence(std::string_view buf, const std::vector<KeySequence>& table) {
+  for (const KeySequence& k : table)
+    if (k.bytes.size() > buf.size() && std::string_view(k.bytes).substr(0, buf.size()) == buf) return true;
+  return false;
+}
+
 DecodeResult Utf8(std::string_view buf, bool moreMayCome) {
   const unsigned char lead = static_cast<unsigned char>(buf[0]);
-  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  if (length == 1) return {DecodeResult::kKey, Key::Char(lead), 1};  // a stray byte as it is
-  if (buf.size() < length) {
-    if (moreMayCome) return {DecodeResult::kNeedMore, {}, 0};
-    return {DecodeResult::kSkip, {}, buf.size()};
-  }
-  char32_t cp = lead & (0x3F >> (length - 1));
+  // A stray continuation byte or an impossible lead byte is not a key.
+  if (lead < 0xC2 || lead > 0xF4) return {DecodeResult::kSkip, {}, 1};
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  char32_t cp = lead & (0x7F >> length);
   for (std::size_t i = 1; i < length; ++i) {
+    if (i == buf.size()) {
+      if (moreMayCome) return {DecodeResult::kNeedMore, {}, 0};
+      return {DecodeResult::kSkip, {}, i};
+    }
     const unsigned char c = static_cast<unsigned char>(buf[i]);
     if ((c & 0xC0) != 0x80) return {DecodeResult::kSkip, {}, i};
     cp = (cp << 6) | (c & 0x3F);
   }
+  constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kShortest[length]) return {DecodeResult::kSkip, {}, length};  // overlong
   const int byte = UnicodeToCp437(cp);
-  if (byte < 0) return {DecodeResult::kSkip, {}, length};
+  // The glyphs of the control bytes are no keys: a typed musical note is not Enter.
+  if (byte < 0x20 || byte == 0x7F) return {DecodeResult::kSkip, {}, length};
   return {DecodeResult::kKey, Key::Char(static_cast<unsigned char>(byte)), length};
 }
 
@@ -73,14 +87,11 @@ DecodeResult DecodeKey(std::string_view buf, bool moreMayCome,
   if (buf.empty()) return {DecodeResult::kNeedMore, {}, 0};
   const unsigned char c = static_cast<unsigned char>(buf[0]);
   if (c == 0x1b) {
-    if (buf.size() == 1) {
-      if (moreMayCome) return {DecodeResult::kNeedMore, {}, 0};
-      return {DecodeResult::kKey, Key::Char(27), 1};
-    }
     for (const KeySequence& k : table) {
       if (buf.substr(0, k.bytes.size()) == k.bytes) return {DecodeResult::kKey, k.key, k.bytes.size()};
     }
-    if (buf[1] != '[' && buf[1] != 'O') return {DecodeResult::kKey, Key::Char(27), 1};
+    if (moreMayCome && StartsAKnownSequence(buf, table)) return {DecodeResult::kNeedMore, {}, 0};
+    if (buf.size() == 1 || (buf[1] != '[' && buf[1] != 'O')) return {DecodeResult::kKey, Key::Char(27), 1};
     const std::size_t length = EscapeLength(buf);
     if (length > 0) return {DecodeResult::kSkip, {}, length};
     if (moreMayCome) return {DecodeResult::kNeedMore, {}, 0};
