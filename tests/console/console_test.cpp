@@ -9,14 +9,7 @@ namespace {
 
 using testing::Screen;
 
-struct ConsoleTest : ::testing::Test {
-  MemoryTerminal term;
-  Console con{term};
-  std::vector<std::string> Rows() {
-    Sync(con);
-    return term.Rows();
-  }
-};
+using ConsoleTest = testing::ConsoleFixture;
 
 TEST_F(ConsoleTest, LineEndOnRegionBottomScrollsOnlyTheRegion) {
   for (int r = 1; r <= kRows; ++r) PrintText(con, "row " + std::to_string(r), r < kRows);

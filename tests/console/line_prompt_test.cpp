@@ -20,16 +20,10 @@ constexpr const char* kCtrlLeft = "\x1b[1;5D";
 constexpr const char* kCtrlRight = "\x1b[1;5C";
 constexpr const char* kCtrlEnd = "\x1b[1;5F";
 
-struct LinePromptTest : ::testing::Test {
-  MemoryTerminal term;
-  Console con{term};
+struct LinePromptTest : testing::ConsoleFixture {
   std::string Edit(const std::string& keys) {
     term.Type(keys);
     return EditLine(con);
-  }
-  std::vector<std::string> Rows() {
-    Sync(con);
-    return term.Rows();
   }
 };
 

@@ -9,14 +9,7 @@ namespace {
 
 using testing::Screen;
 
-struct PromptsTest : ::testing::Test {
-  MemoryTerminal term;
-  Console con{term};
-  std::vector<std::string> Rows() {
-    Sync(con);
-    return term.Rows();
-  }
-};
+using PromptsTest = testing::ConsoleFixture;
 
 TEST_F(PromptsTest, BracketedNumberShowsTheFreeFormOfTheRoundedValue) {
   const struct {

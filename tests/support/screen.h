@@ -25,6 +25,16 @@ inline std::vector<std::string> Screen(std::vector<std::string> rows) {
   return rows;
 }
 
+// A console over an in-memory terminal, read back as 25 rows.
+struct ConsoleFixture : ::testing::Test {
+  MemoryTerminal term;
+  Console con{term};
+  std::vector<std::string> Rows() {
+    Sync(con);
+    return term.Rows();
+  }
+};
+
 struct StateFixture : ::testing::Test {
   MemoryTerminal term;
   State s{term};
