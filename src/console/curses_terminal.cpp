@@ -1,0 +1,590 @@
+#include "console/curses_terminal.h"
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/cp437.h"
+#include "console/keys.h"
+#include "console/real_clock.h"
+
+// Last, and without its function-like macros (erase, move, clear, ...), which
+// would otherwise rewrite ordinary member calls.
+#define NCURSES_NOMACROS 1
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+
+namespace vestral {
+namespace {
+
+constexpr char kTooSmallNotice[] = "Please make the window at least 80 x 25";
+// How long the rest of an escape sequence may take to arrive after its start.
+constexpr int kSequenceWaitMs = 30;
+
+// What the signal handlers leave for the terminal to act on at its next call.
+// A handler can reach nothing but variables like these, hence file scope.
+volatile std::sig_atomic_t gBreak = 0;
+volatile std::sig_atomic_t gEndSignal = 0;  // SIGTERM, SIGHUP or SIGQUIT: leave
+volatile std::sig_atomic_t gSuspend = 0;
+volatile std::sig_atomic_t gResized = 0;
+volatile std::sig_atomic_t gContinued = 0;
+volatile std::sig_atomic_t gWakeFd = -1;  // write end of the pipe that wakes a waiting poll
+
+constexpr int kCaughtSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGWINCH, SIGCONT};
+
+void NoteSignal(int sig) {
+  const int savedErrno = errno;
+  switch (sig) {
+    case SIGINT:
+      gBreak = 1;
+      break;
+    case SIGTSTP:
+      gSuspend = 1;
+      break;
+    case SIGWINCH:
+      gResized = 1;
+      break;
+    case SIGCONT:
+      gContinued = 1;
+      break;
+    default:
+      gEndSignal = sig;
+      break;
+  }
+  const int fd = gWakeFd;
+  if (fd >= 0) {
+    const char byte = 0;
+    if (write(fd, &byte, 1) < 0) {
+      // A full pipe already wakes the poll.
+    }
+  }
+  errno = savedErrno;
+}
+
+// The last line of defence for a crash: the shell's modes and a visible cursor,
+// with nothing but async-signal-safe calls; the fault then goes on to whoever
+// handled it before (the default action, or a sanitizer's report).
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct CrashNet {
+  volatile std::sig_atomic_t armed = 0;
+  termios modes{};
+  char showCursor[64] = {};
+  std::size_t showCursorLength = 0;
+  struct sigaction previous[std::size(kFatalSignals)] = {};
+};
+CrashNet gCrashNet;
+
+void RestoreOnCrash(int sig) {
+  if (gCrashNet.armed) {
+    gCrashNet.armed = 0;
+    tcsetattr(STDOUT_FILENO, TCSANOW, &gCrashNet.modes);
+    if (write(STDOUT_FILENO, gCrashNet.showCursor, gCrashNet.showCursorLength) < 0) {
+    }
+  }
+  for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
+    if (kFatalSignals[i] == sig) sigaction(sig, &gCrashNet.previous[i], nullptr);
+  // Returning re-raises a fault at its instruction; abort raises again itself.
+}
+
+// A terminfo string without its padding marks, for writing it out directly.
+std::string Unpadded(const char* s) {
+  std::string out;
+  for (; s != nullptr && *s != '\0'; ++s) {
+    if (s[0] == '$' && s[1] == '<') {
+      const char* close = std::strchr(s, '>');
+      if (close != nullptr) {
+        s = close;
+        continue;
+      }
+    }
+    out += *s;
+  }
+  return out;
+}
+
+const char* Capability(const char* name) {
+  const char* s = tigetstr(name);
+  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return nullptr;
+  return s;
+}
+
+void WriteOut(const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+// The terminal's own strings for the keys come first, so that they win over
+// the built-in table where the two disagree.
+std::vector<KeySequence> TerminalKeys() {
+  static const struct {
+    const char* cap;
+    unsigned char scan;
+  } kCaps[] = {
+      {"kcub1", scan::kLeft},      {"kcuf1", scan::kRight}, {"kcuu1", scan::kUp},
+      {"kcud1", scan::kDown},      {"khome", scan::kHome},  {"kend", scan::kEnd},
+      {"kich1", scan::kIns},       {"kdch1", scan::kDel},   {"kpp", scan::kPgUp},
+      {"knp", scan::kPgDn},        {"kLFT5", scan::kCtrlLeft}, {"kRIT5", scan::kCtrlRight},
+      {"kEND5", scan::kCtrlEnd},   {"kf1", scan::kF1},      {"kf2", scan::kF1 + 1},
+      {"kf3", scan::kF1 + 2},      {"kf4", scan::kF1 + 3},  {"kf5", scan::kF1 + 4},
+      {"kf6", scan::kF1 + 5},      {"kf7", scan::kF1 + 6},  {"kf8", scan::kF1 + 7},
+      {"kf9", scan::kF1 + 8},      {"kf10", scan::kF10},    {"kf11", scan::kF11},
+      {"kf12", scan::kF12},
+  };
+  std::vector<KeySequence> keys;
+  for (const auto& c : kCaps) {
+    const char* s = Capability(c.cap);
+    // Only escape sequences: a one-byte key string (^H for Left on old
+    // terminals) would take a key the editor already has.
+    if (s == nullptr || s[0] != '\x1b' || s[1] == '\0') continue;
+    keys.push_back({s, Key::Extended(c.scan)});
+  }
+  const auto& standard = StandardKeySequences();
+  keys.insert(keys.end(), standard.begin(), standard.end());
+  return keys;
+}
+
+// Only the character type: numbers must keep printing with a decimal point.
+void UseUtf8Locale() {
+  std::setlocale(LC_CTYPE, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+double MonotonicSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+class CursesTerminal;
+CursesTerminal* gActive = nullptr;  // for the exit and terminate safety nets
+std::terminate_handler gPreviousTerminate = nullptr;
+
+class CursesTerminal final : public Terminal {
+ public:
+  CursesTerminal();
+  ~CursesTerminal() override { Restore(); }
+  CursesTerminal(const CursesTerminal&) = delete;
+  CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+  void Show(const Frame& frame) override;
+  void ScrollUp(int top, int bottom) override;
+  void ScreenCleared() override {}
+  void Beep() override { beep(); }
+  std::optional<Key> PollKey() override { return NextKey(false); }
+  Key WaitKey() override;
+  bool BreakPending() override;
+  float TimeOfDay() override { return LocalTimeOfDay(); }
+  bool SleepFor(double seconds) override;
+  bool Interactive() const override { return true; }
+
+  // Gives the terminal back as it was found; safe to call more than once.
+  void Restore();
+
+ private:
+  void CatchSignals();
+  void ReleaseSignals();
+  void LeaveAlternateScreen();
+  void ArmSafetyNets();
+  // Acts on what the signal handlers noted; waits here while the window is
+  // too small. Throws ProgramExit for the signals that end the program.
+  void Act();
+  void Suspend();
+  void Measure(bool redraw);
+  void Draw(bool whole);
+  void ShowNotice();
+  void DrainWake();
+  void ReadWaiting();
+  bool InputWithin(int ms);
+  std::optional<Key> NextKey(bool wait);
+  int RowBelowLastWritten() const;
+
+  SCREEN* screen_ = nullptr;
+  termios shellModes_{};
+  bool haveShellModes_ = false;
+  int wake_[2] = {-1, -1};
+  std::vector<std::pair<int, struct sigaction>> savedActions_;
+  std::vector<KeySequence> keys_;
+  std::string input_;  // bytes read from the keyboard, not yet decoded
+  Frame wanted_;       // the frame last asked for
+  Frame drawn_;        // what the window holds, scrolls included
+  bool drawnValid_ = false;
+  bool tooSmall_ = false;
+  int cursorShape_ = -1;
+};
+
+CursesTerminal::CursesTerminal() {
+  haveShellModes_ = tcgetattr(STDOUT_FILENO, &shellModes_) == 0;
+  UseUtf8Locale();
+  if (pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) {
+    wake_[0] = wake_[1] = -1;
+  }
+  gWakeFd = wake_[1];
+  // Before newterm: ncurses installs handlers of its own only where it finds
+  // the default action, and its handlers would end or stop the program
+  // behind the console's back.
+  CatchSignals();
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) {
+    ReleaseSignals();
+    const char* term = std::getenv("TERM");
+    std::fprintf(stderr, "vestral: cannot use the terminal type '%s'\n", term ? term : "");
+    throw ProgramExit{1};
+  }
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, FALSE);
+  // The keys are read here, not by ncurses: keys typed ahead must not hold
+  // back the drawing.
+  typeahead(-1);
+  idlok(stdscr, TRUE);
+  scrollok(stdscr, FALSE);
+  leaveok(stdscr, FALSE);
+  LeaveAlternateScreen();
+  keys_ = TerminalKeys();
+  ArmSafetyNets();
+  Measure(false);
+}
+
+void CursesTerminal::CatchSignals() {
+  struct sigaction act {};
+  act.sa_handler = NoteSignal;
+  sigemptyset(&act.sa_mask);
+  act.sa_flags = SA_RESTART;  // ncurses' writes go on; the polls wake regardless
+  for (int sig : kCaughtSignals) {
+    struct sigaction old {};
+    if (sigaction(sig, &act, &old) == 0) savedActions_.emplace_back(sig, old);
+  }
+}
+
+void CursesTerminal::ReleaseSignals() {
+  for (auto& [sig, old] : savedActions_) sigaction(sig, &old, nullptr);
+  savedActions_.clear();
+  gWakeFd = -1;
+  for (int& fd : wake_) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
+}
+
+// The last screen must stay visible after the program ends, so the program
+// works on the normal screen. ncurses sends the switch to the alternate screen
+// with its first refresh and keeps the strings for later; send that refresh,
+// switch back at once, and empty the two strings so that neither endwin nor a
+// resume after Ctrl-Z switches again.
+void CursesTerminal::LeaveAlternateScreen() {
+  const char* enter = Capability("smcup");
+  const char* exit = Capability("rmcup");
+  if (enter == nullptr || *enter == '\0') return;
+  wrefresh(stdscr);
+  if (exit != nullptr) WriteOut(Unpadded(exit));
+  for (const char* s : {enter, exit})
+    if (s != nullptr) *const_cast<char*>(s) = '\0';
+  // The switch back put the cursor where the shell had it: draw from scratch.
+  clearok(curscr, TRUE);
+}
+
+void CursesTerminal::ArmSafetyNets() {
+  if (haveShellModes_) {
+    gCrashNet.modes = shellModes_;
+    const std::string show = Unpadded(Capability("cnorm"));
+    gCrashNet.showCursorLength = std::min(show.size(), sizeof gCrashNet.showCursor);
+    std::memcpy(gCrashNet.showCursor, show.data(), gCrashNet.showCursorLength);
+    struct sigaction act {};
+    act.sa_handler = RestoreOnCrash;
+    sigemptyset(&act.sa_mask);
+    for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
+      sigaction(kFatalSignals[i], &act, &gCrashNet.previous[i]);
+    gCrashNet.armed = 1;
+  }
+  gActive = this;
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    std::atexit([] {
+      if (gActive != nullptr) gActive->Restore();
+    });
+    gPreviousTerminate = std::set_terminate([] {
+      if (gActive != nullptr) gActive->Restore();
+      if (gPreviousTerminate != nullptr) gPreviousTerminate();
+      std::abort();
+    });
+  }
+}
+
+void CursesTerminal::Restore() {
+  if (screen_ == nullptr) return;
+  if (gCrashNet.armed) {
+    gCrashNet.armed = 0;
+    for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
+      sigaction(kFatalSignals[i], &gCrashNet.previous[i], nullptr);
+  }
+  const int below = RowBelowLastWritten();
+  const int screenRows = LINES;
+  curs_set(1);
+  endwin();
+  // endwin leaves the cursor on the terminal's bottom row; the shell's prompt
+  // belongs under the last row the program wrote.
+  if (const char* cup = Capability("cup"); cup != nullptr && !tooSmall_) {
+    if (below <= screenRows) {
+      WriteOut(Unpadded(tiparm(cup, below - 1, 0)));
+    } else {
+      WriteOut(Unpadded(tiparm(cup, screenRows - 1, 0)) + "\r\n");
+    }
+  }
+  delscreen(screen_);
+  screen_ = nullptr;
+  if (haveShellModes_) tcsetattr(STDOUT_FILENO, TCSADRAIN, &shellModes_);
+  ReleaseSignals();
+  if (gActive == this) gActive = nullptr;
+}
+
+int CursesTerminal::RowBelowLastWritten() const {
+  for (int r = kRows; r >= 1; --r) {
+    for (unsigned char c : wanted_.cells[r - 1])
+      if (c != ' ' && c != 0 && c != 255) return r + 1;
+  }
+  return 1;
+}
+
+void CursesTerminal::DrainWake() {
+  char buf[64];
+  if (wake_[0] < 0) return;
+  while (read(wake_[0], buf, sizeof buf) > 0) {
+  }
+}
+
+void CursesTerminal::Act() {
+  for (;;) {
+    DrainWake();
+    if (gEndSignal != 0) {
+      const int sig = gEndSignal;
+      gEndSignal = 0;
+      throw ProgramExit{128 + sig};
+    }
+    if (gSuspend != 0) {
+      gSuspend = 0;
+      Suspend();
+    }
+    if (gContinued != 0) {
+      // Stopped and continued without a Ctrl-Z of ours (kill -STOP): the
+      // shell may have changed the modes and the screen.
+      gContinued = 0;
+      reset_prog_mode();
+      Measure(true);
+    }
+    if (gResized != 0) {
+      gResized = 0;
+      Measure(false);
+    }
+    if (!tooSmall_) return;
+    // Nothing to do but wait for a signal: a resize, mostly.
+    pollfd wake{wake_[0], POLLIN, 0};
+    poll(&wake, 1, -1);
+  }
+}
+
+void CursesTerminal::Suspend() {
+  endwin();
+  struct sigaction dfl {};
+  struct sigaction mine {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  sigaction(SIGTSTP, &dfl, &mine);
+  raise(SIGTSTP);  // stops here until the shell continues the program
+  sigaction(SIGTSTP, &mine, nullptr);
+  gContinued = 0;
+  cursorShape_ = -1;
+  Measure(true);
+}
+
+void CursesTerminal::Measure(bool redraw) {
+  winsize ws{};
+  int rows = LINES;
+  int cols = COLS;
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+    rows = ws.ws_row;
+    cols = ws.ws_col;
+  }
+  const bool changed = rows != LINES || cols != COLS;
+  if (changed) resizeterm(rows, cols);
+  if (rows < kRows || cols < kCols) {
+    tooSmall_ = true;
+    ShowNotice();
+    return;
+  }
+  if (tooSmall_ || changed || redraw) {
+    tooSmall_ = false;
+    Draw(true);
+  }
+}
+
+void CursesTerminal::ShowNotice() {
+  werase(stdscr);
+  mvwaddnstr(stdscr, 0, 0, kTooSmallNotice, COLS);
+  clearok(curscr, TRUE);
+  curs_set(1);
+  cursorShape_ = 1;
+  wrefresh(stdscr);
+  drawnValid_ = false;
+}
+
+void CursesTerminal::Draw(bool whole) {
+  if (whole) {
+    werase(stdscr);
+    clearok(curscr, TRUE);
+    drawnValid_ = false;
+  }
+  for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kCols; ++c) {
+      const unsigned char cell = wanted_.cells[r][c];
+      if (drawnValid_ && drawn_.cells[r][c] == cell) continue;
+      const wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell)), L'\0'};
+      cchar_t cc{};
+      setcchar(&cc, glyph, A_NORMAL, 0, nullptr);
+      mvwadd_wch(stdscr, r, c, &cc);
+    }
+  }
+  drawn_ = wanted_;
+  drawnValid_ = true;
+  wmove(stdscr, std::clamp(wanted_.cursorRow, 1, kRows) - 1, std::clamp(wanted_.cursorCol, 1, kCols) - 1);
+  // Insert mode shows as the terminal's "very visible" cursor.
+  const int shape = !wanted_.cursorVisible ? 0 : wanted_.insertMode ? 2 : 1;
+  if (shape != cursorShape_) {
+    curs_set(shape);
+    cursorShape_ = shape;
+  }
+  wrefresh(stdscr);
+}
+
+void CursesTerminal::Show(const Frame& frame) {
+  Act();
+  wanted_ = frame;
+  Draw(false);
+}
+
+// The same move on the remembered copy and in the window, whose refresh then
+// scrolls the terminal's rows instead of rewriting them.
+void CursesTerminal::ScrollUp(int top, int bottom) {
+  if (top < 1 || bottom > kRows || top > bottom) return;
+  auto& cells = drawn_.cells;
+  for (int r = top; r < bottom; ++r) cells[r - 1] = cells[r];
+  cells[bottom - 1].fill(' ');
+  if (tooSmall_ || !drawnValid_) return;
+  wsetscrreg(stdscr, top - 1, bottom - 1);
+  scrollok(stdscr, TRUE);
+  wscrl(stdscr, 1);
+  scrollok(stdscr, FALSE);
+  wsetscrreg(stdscr, 0, LINES - 1);
+}
+
+void CursesTerminal::ReadWaiting() {
+  for (;;) {
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    if (poll(&in, 1, 0) <= 0) return;
+    if ((in.revents & POLLIN) == 0) throw ProgramExit{128 + SIGHUP};  // the terminal is gone
+    char buf[512];
+    const ssize_t got = read(STDIN_FILENO, buf, sizeof buf);
+    if (got > 0) {
+      input_.append(buf, static_cast<std::size_t>(got));
+      if (static_cast<std::size_t>(got) < sizeof buf) return;
+      continue;
+    }
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    throw ProgramExit{128 + SIGHUP};
+  }
+}
+
+bool CursesTerminal::InputWithin(int ms) {
+  pollfd in{STDIN_FILENO, POLLIN, 0};
+  return poll(&in, 1, ms) > 0;
+}
+
+std::optional<Key> CursesTerminal::NextKey(bool wait) {
+  for (;;) {
+    Act();
+    if (gBreak != 0) {
+      gBreak = 0;
+      return Key::Break();
+    }
+    ReadWaiting();
+    while (!input_.empty()) {
+      DecodeResult r = DecodeKey(input_, true, keys_);
+      if (r.status == DecodeResult::kNeedMore) {
+        // A lone ESC is the Esc key at once; the rest of a longer sequence is
+        // on its way or never comes.
+        if (input_ != "\x1b" && InputWithin(kSequenceWaitMs)) {
+          ReadWaiting();
+          continue;
+        }
+        r = DecodeKey(input_, false, keys_);
+      }
+      input_.erase(0, std::max<std::size_t>(r.used, 1));
+      if (r.status == DecodeResult::kKey) return r.key;
+    }
+    if (!wait) return std::nullopt;
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+    poll(fds, 2, -1);
+  }
+}
+
+Key CursesTerminal::WaitKey() {
+  for (;;) {
+    if (std::optional<Key> key = NextKey(true)) return *key;
+  }
+}
+
+bool CursesTerminal::BreakPending() {
+  Act();
+  return gBreak != 0;
+}
+
+bool CursesTerminal::SleepFor(double seconds) {
+  Act();
+  if (gBreak != 0) return false;
+  if (!(seconds > 0)) return true;
+  const double until = MonotonicSeconds() + std::min(seconds, 3600.0);
+  for (;;) {
+    const double left = until - MonotonicSeconds();
+    if (left <= 0) return true;
+    timespec span{};
+    span.tv_sec = static_cast<time_t>(left);
+    span.tv_nsec = static_cast<long>((left - std::floor(left)) * 1e9);
+    pollfd wake{wake_[0], POLLIN, 0};
+    ppoll(&wake, 1, &span, nullptr);
+    Act();
+    if (gBreak != 0) return false;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Terminal> MakeCursesTerminal() { return std::make_unique<CursesTerminal>(); }
+
+}  // namespace vestral
