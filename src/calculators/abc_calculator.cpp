@@ -1,0 +1,270 @@
+#include "calculators/abc_calculator.h"
+
+#include <cmath>
+#include <string>
+
+#include "angles/angles.h"
+#include "angles/columns.h"
+#include "calculators/angle_entry.h"
+#include "console/keyboard.h"
+#include "console/numbers.h"
+#include "console/prompts.h"
+
+namespace vestral {
+namespace {
+
+// One minute of arc held in single precision and widened, as the A and B
+// tables have it: it stands in for an hour angle of 0, where Cot and Csc have
+// no value. An hour angle so small that it is 0 in radians counts as 0.
+constexpr double kOneMinute = 0.01666666753590107;
+// Stands in for a C of exactly 0, where the arc cotangent has no value, as in
+// the C table: the azimuth comes out as 90.
+constexpr double kNearlyZero = 0.00000001;
+
+double UsableHourAngle(double h, double degPerRad) { return h / degPerRad == 0 ? kOneMinute : h; }
+
+double UsableC(double c) { return c == 0 ? kNearlyZero : c; }
+
+// A lone lower-case n or s is taken as the capital; every other text stays.
+void MapName(std::string& name) {
+  if (name == "n") name = "N";
+  if (name == "s") name = "S";
+}
+
+// East when strictly between 180 and 360; 0, 180 and 360 are west.
+std::string HourAngleName(double h) { return h > 180 && h < 360 ? "E" : "W"; }
+
+void Text(Console& con, const std::string& text, bool lineEnd = false) { PrintText(con, text, lineEnd); }
+
+void Degree(Console& con) { Text(con, std::string(1, kDegreeSign)); }
+
+// Each value in the pattern its own size picks.
+void PrintSized(Console& con, double value) {
+  PrintPattern(con, MagnitudePattern(value, PatternSet::kBlankLed), value, false);
+}
+
+void WaitForY(Console& con) {
+  // Keys typed ahead are not dropped: a waiting y ends the wait at once.
+  for (;;) {
+    const Key key = WaitForKey(con);
+    if (key.kind == Key::kChar && (key.code == 'Y' || key.code == 'y')) return;
+  }
+}
+
+}  // namespace
+
+double SelectLatitudeRow(double latitude) {
+  double s = 1;
+  double first = 30;
+  double last = 90;
+  if (latitude < 10) {
+    s = 5;
+    first = 0;
+    last = 10;
+  } else if (latitude < 18) {
+    s = 4;
+    first = 10;
+    last = 18;
+  } else if (latitude < 30) {
+    s = 2;
+    first = 18;
+    last = 30;
+  }
+  double m = first + s / 2;
+  for (double x = first; x <= last; x = x + s) {
+    m = x + s / 2;
+    if (x <= latitude && latitude < x + s) break;
+  }
+  // Beyond the last row no interval holds and m keeps its last value, 90.5.
+  return latitude >= m ? m + s / 2 : m - s / 2;
+}
+
+void AbcCalculator(State& s) {
+  Console& con = s.con;
+  const double degPerRad = s.DegPerRad;
+
+  Text(con, "", true);
+  const double latitude =
+      AskDegreesMinutes(con, "ENTER LATITUDE (DEG) ", s.LatDegrees, "ENTER LATITUDE (MIN) ", s.LatMinutes);
+  Text(con, "ENTER LATITUDE SIGN (N/S) ");
+  PromptText(con, s.LatName);
+  MapName(s.LatName);
+
+  Text(con, "", true);
+  const double declination = AskDegreesMinutes(con, "ENTER DECLINATION (DEG) ", s.DecDegrees,
+                                               "ENTER DECLINATION (MIN) ", s.DecMinutes);
+  Text(con, "ENTER DECLINATION SIGN (N/S) ");
+  PromptText(con, s.DecName);
+  MapName(s.DecName);
+
+  Text(con, "", true);
+  double lha = AskDegreesMinutes(con, "ENTER LHA (DEG) ", s.LhaDegrees, "ENTER LHA (MIN) ", s.LhaMinutes);
+  // Whole turns beyond 360 are taken off, so that every hour angle lies in one
+  // of the four quadrants; the input line shows the reduced angle.
+  if (lha > 360) lha = std::fmod(lha, 360);
+  const std::string lhaName = HourAngleName(lha);
+
+  ClearScreen(con);
+  Text(con, "", true);
+  Text(con, " INPUT: LAT =");
+  PrintDegMin(con, latitude);
+  Text(con, " ");
+  Text(con, s.LatName);
+  Text(con, ",  DEC =");
+  PrintDegMin(con, declination);
+  Text(con, " ");
+  Text(con, s.DecName);
+  Text(con, ",  LHA = ");
+  PrintDegMin(con, lha);
+  Text(con, " ");
+  Text(con, lhaName, true);
+
+  int band = 1;
+  double reducedHa = lha;
+  if (0 <= lha && lha < 90) {
+    band = 1;
+    reducedHa = lha;
+  }
+  if (90 <= lha && lha < 180) {
+    band = 2;
+    reducedHa = 180 - lha;
+  }
+  if (180 <= lha && lha < 270) {
+    band = 3;
+    reducedHa = lha - 180;
+  }
+  if (270 <= lha && lha <= 360) {
+    band = 4;
+    reducedHa = 360 - lha;
+  }
+
+  const double columnHa = ChooseHourAngleColumns(reducedHa).nearest;
+  double columnLha = columnHa;
+  if (band == 2) columnLha = 180 - columnHa;
+  if (band == 3) columnLha = columnHa + 180;
+  if (band == 4) columnLha = 360 - columnHa;
+  const std::string columnLhaName = HourAngleName(columnLha);
+
+  const double tableLat = std::floor(latitude + 0.5);
+  const double tableDec = std::floor(declination + 0.5);
+
+  Text(con, "", true);
+  Text(con, " TABLE: LAT =");
+  PrintDegMin(con, tableLat);
+  Text(con, " ");
+  Text(con, s.LatName);
+  Text(con, ",  DEC =");
+  PrintDegMin(con, tableDec);
+  Text(con, " ");
+  Text(con, s.DecName);
+  Text(con, ",  LHA = ");
+  PrintDegMin(con, columnLha);
+  Text(con, " ");
+  Text(con, columnLhaName, true);
+
+  // The displayed angles stay as they are; only the arithmetic takes the
+  // stand-in for an hour angle of 0.
+  const double tableHa = UsableHourAngle(columnHa, degPerRad) / degPerRad;
+  const double formulaHa = UsableHourAngle(reducedHa, degPerRad) / degPerRad;
+
+  // The cotangent (cosecant) first in each product, the table value first.
+  const double aTableCot = Cot(tableHa);
+  const double aTable = std::tan(tableLat / degPerRad) * aTableCot;
+  const double aFormulaCot = Cot(formulaHa);
+  const double aFormula = std::tan(latitude / degPerRad) * aFormulaCot;
+  Text(con, " A = ");
+  PrintSized(con, aTable);
+  // A is named opposite to the latitude, except between 90 and 270 degrees.
+  std::string aName;
+  if (columnLha > 90 && columnLha < 270) {
+    aName = s.LatName;
+  } else {
+    aName = s.LatName == "N" ? "S" : "N";
+  }
+  Text(con, " ");
+  Text(con, aName, true);
+
+  const double bTableCsc = Csc(tableHa);
+  const double bTable = std::tan(tableDec / degPerRad) * bTableCsc;
+  const double bFormulaCsc = Csc(formulaHa);
+  const double bFormula = std::tan(declination / degPerRad) * bFormulaCsc;
+  Text(con, " B = ");
+  PrintSized(con, bTable);
+  const std::string bName = s.DecName;
+  Text(con, " ");
+  Text(con, bName, true);
+
+  Text(con, " -----------", true);
+
+  double cTable = 0;
+  double cFormula = 0;
+  if (aName == bName) {
+    cTable = aTable + bTable;
+    cFormula = aFormula + bFormula;
+  } else {
+    cTable = std::fabs(aTable - bTable);
+    cFormula = std::fabs(aFormula - bFormula);
+  }
+  const std::string cName = aTable >= bTable ? aName : bName;
+  Text(con, " C = ");
+  PrintSized(con, cTable);
+  Text(con, " ");
+  Text(con, cName, true);
+  Text(con, "", true);
+
+  const double cColumn = ChooseCColumns(cTable).nearest;
+  const double latRow = SelectLatitudeRow(latitude);
+  Text(con, " TABLE: C = ");
+  PrintSized(con, cColumn);
+  Text(con, ",  LAT =");
+  PrintDegMin(con, latRow);
+  Text(con, " ");
+  Text(con, s.LatName, true);
+
+  double zTable = ArcCot(std::cos(latRow / degPerRad) * UsableC(cTable)) * degPerRad;
+  zTable = std::floor(zTable * 100 + 0.5) / 100;
+  s.AzimuthZ = zTable;
+  double zFormula = ArcCot(std::cos(latitude / degPerRad) * UsableC(cFormula)) * degPerRad;
+  // An hour angle a hair above 0 can carry the formula's A and B beyond the
+  // double range, and their sum or difference is then infinite or undefined;
+  // such a C puts the body on the meridian, azimuth 0.
+  if (!std::isfinite(zFormula)) zFormula = 0;
+
+  Text(con, " Z  = ");
+  Text(con, cName);
+  Text(con, " ");
+  PrintPattern(con, "##.#", zTable, false);
+  Degree(con);
+  Text(con, " ");
+  Text(con, columnLhaName, true);
+
+  double zn = 0;
+  if (cName == "N") {
+    zn = columnLhaName == "W" ? 360 - zTable : zTable;
+  } else {
+    zn = columnLhaName == "W" ? 180 + zTable : 180 - zTable;
+  }
+  Text(con, " ZN = ");
+  PrintPattern(con, "###.#", zn, false);
+  Degree(con);
+  Text(con, " TRUE", true);
+  Text(con, "", true);
+
+  Text(con, " [ Z = ");
+  Text(con, cName);
+  Text(con, " ");
+  PrintPattern(con, "##.#", zFormula, false);
+  Degree(con);
+  Text(con, " ");
+  Text(con, columnLhaName);
+  Text(con, ", by formula ]", true);
+  Text(con, "", true);
+
+  Text(con, "PRESS 'Y' TO CONTINUE");
+  WaitForY(con);
+
+  ResetRegion(con);
+  ClearScreen(con);
+}
+
+}  // namespace vestral

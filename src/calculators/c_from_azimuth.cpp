@@ -1,0 +1,53 @@
+#include "calculators/c_from_azimuth.h"
+
+#include <cmath>
+#include <limits>
+
+#include "angles/angles.h"
+#include "calculators/angle_entry.h"
+#include "console/numbers.h"
+#include "console/prompts.h"
+
+namespace vestral {
+namespace {
+
+// A tenth of a minute of arc: stands in for an azimuth of 0, whose cotangent
+// has no value.
+constexpr double kTenthOfMinute = 0.0016666666666666668;
+
+}  // namespace
+
+void CFromAzimuth(State& s) {
+  Console& con = s.con;
+
+  PrintText(con, "", true);
+  const double latitude =
+      AskDegreesMinutes(con, "ENTER LATITUDE (DEG) ", s.LatDegrees, "ENTER LATITUDE (MIN) ", s.LatMinutes);
+
+  PrintText(con, "", true);
+  PrintText(con, "ENTER AZIMUTH (DEG) ", false);
+  PromptNumber(con, s.AzimuthZ);
+  // Stored, so the next visit offers the stand-in. An azimuth so small that
+  // it is 0 in radians is 0 to the cotangent as well.
+  if (s.AzimuthZ == 0 || s.AzimuthZ / s.DegPerRad == 0) s.AzimuthZ = kTenthOfMinute;
+  const double azimuth = s.AzimuthZ;
+
+  double cValue = Cot(azimuth / s.DegPerRad) / std::cos(latitude / s.DegPerRad);
+  // A hair above 0 the cotangent, over the tiny cosine near 90 degrees, can
+  // pass the double range: shown as the largest double, in the "%" form of a
+  // value too wide for its pattern.
+  if (std::isinf(cValue)) cValue = std::copysign(std::numeric_limits<double>::max(), cValue);
+  const auto pattern = MagnitudePattern(cValue, PatternSet::kBlankLed);
+
+  PrintText(con, "", true);
+  PrintText(con, " C = ", false);
+  PrintPattern(con, pattern, cValue, true);
+
+  PrintText(con, "", true);
+  WaitForEnter(con);
+
+  ResetRegion(con);
+  ClearScreen(con);
+}
+
+}  // namespace vestral

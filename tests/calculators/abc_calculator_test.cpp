@@ -1,0 +1,406 @@
+#include "calculators/abc_calculator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "support/screen.h"
+
+namespace vestral {
+namespace {
+
+using testing::RowsOf;
+using testing::Screen;
+
+// One visit of the calculator: the answers (empty = Enter) for the eleven
+// prompt rows in order, then the keys for the wait.
+struct AbcRun {
+  MemoryTerminal term;
+  State s{term};
+  AbcRun() {
+    SetStartValues(s);
+    term.RecordFrames(true);
+  }
+
+  void Visit(const std::vector<std::string>& answers, const std::string& waitKeys = "Y") {
+    for (const std::string& a : answers) term.Type(a + "\r");
+    term.Type(waitKeys);
+    AbcCalculator(s);
+  }
+  // Latitude, declination and hour angle answered; the names left as offered.
+  void VisitAngles(const std::string& latDeg, const std::string& latMin, const std::string& decDeg,
+                 const std::string& decMin, const std::string& lhaDeg, const std::string& lhaMin) {
+    Visit({latDeg, latMin, "", decDeg, decMin, "", lhaDeg, lhaMin});
+  }
+
+  std::vector<std::string> PromptScreen() const { return RowsOf(term.ClearedScreens().at(0)); }
+  std::vector<std::string> ResultScreen() const { return RowsOf(term.ClearedScreens().at(1)); }
+
+  // The calculator leaves the console as the menu expects it.
+  void ExpectLeftClean() {
+    EXPECT_EQ(s.con.top, 1);
+    EXPECT_EQ(s.con.bottom, kRows);
+    EXPECT_EQ(s.con.row, 1);
+    EXPECT_EQ(s.con.col, 1);
+    Sync(s.con);
+    EXPECT_EQ(term.Rows(), Screen({}));
+  }
+};
+
+struct AbcCalculatorTest : ::testing::Test, AbcRun {};
+
+// The result screen from its ten rows of content; the empty rows, the rule
+// and the closing message are fixed.
+std::vector<std::string> Result(const std::string& input, const std::string& table, const std::string& a,
+                                const std::string& b, const std::string& c, const std::string& tableC,
+                                const std::string& z, const std::string& zn, const std::string& formula) {
+  return Screen({"", input, "", table, a, b, " -----------", c, "", tableC, z, zn, "", formula, "",
+                 "PRESS 'Y' TO CONTINUE"});
+}
+
+const std::vector<std::string> kStartResult =
+    Result(" INPUT: LAT = 30°00' S,  DEC = 20°00' S,  LHA =  77°33' W",
+           " TABLE: LAT = 30°00' S,  DEC = 20°00' S,  LHA =  78°00' W",  //
+           " A =  0.12 N", " B =  0.37 S", " C =  0.25 S",                //
+           " TABLE: C =  0.25,  LAT = 30°00' S",                         //
+           " Z  = S 77.8° W", " ZN = 257.8° TRUE", " [ Z = S 78.0° W, by formula ]");
+
+TEST_F(AbcCalculatorTest, StartValuesWithEnterEverywhere) {
+  Visit(std::vector<std::string>(8, ""));
+  EXPECT_EQ(PromptScreen(), Screen({"",
+                                    "ENTER LATITUDE (DEG)  [ 30 ] ?",
+                                    "ENTER LATITUDE (MIN)  [ 0 ] ?",
+                                    "ENTER LATITUDE SIGN (N/S)  [ S ] ?",
+                                    "",
+                                    "ENTER DECLINATION (DEG)  [ 20 ] ?",
+                                    "ENTER DECLINATION (MIN)  [ 0 ] ?",
+                                    "ENTER DECLINATION SIGN (N/S)  [ S ] ?",
+                                    "",
+                                    "ENTER LHA (DEG)  [ 77 ] ?",
+                                    "ENTER LHA (MIN)  [ 33 ] ?"}));
+  EXPECT_EQ(ResultScreen(), kStartResult);
+  // The cursor waits behind the message.
+  const Frame& waiting = term.WaitScreens().back();
+  EXPECT_EQ(waiting.cursorRow, 16);
+  EXPECT_EQ(waiting.cursorCol, 22);
+  EXPECT_DOUBLE_EQ(s.AzimuthZ, 77.81);
+  EXPECT_EQ(s.LatDegrees, 30);
+  EXPECT_EQ(s.LhaMinutes, 33);
+  EXPECT_EQ(term.ClearedScreens().size(), 2u);
+  ExpectLeftClean();
+}
+
+TEST_F(AbcCalculatorTest, NorthLatitudeSouthDeclinationEastHourAngle) {
+  Visit({"40", "0", "N", "10", "0", "S", "300", "0"});
+  EXPECT_EQ(ResultScreen(), Result(" INPUT: LAT = 40°00' N,  DEC = 10°00' S,  LHA = 300°00' E",
+                                   " TABLE: LAT = 40°00' N,  DEC = 10°00' S,  LHA = 300°00' E",
+                                   " A =  0.48 S", " B =  0.20 S", " C =  0.69 S",
+                                   " TABLE: C =  0.68,  LAT = 40°00' N", " Z  = S 62.2° E",
+                                   " ZN = 117.8° TRUE", " [ Z = S 62.2° E, by formula ]"));
+  EXPECT_DOUBLE_EQ(s.AzimuthZ, 62.21);
+}
+
+TEST_F(AbcCalculatorTest, LowerCaseNamesAreStoredAsCapitals) {
+  Visit({"50", "0", "n", "20", "0", "n", "120", "0"});
+  EXPECT_EQ(ResultScreen(), Result(" INPUT: LAT = 50°00' N,  DEC = 20°00' N,  LHA = 120°00' W",
+                                   " TABLE: LAT = 50°00' N,  DEC = 20°00' N,  LHA = 120°00' W",
+                                   " A =  0.69 N", " B =  0.42 N", " C =  1.11 N",
+                                   " TABLE: C =  1.10,  LAT = 50°00' N", " Z  = N 54.5° W",
+                                   " ZN = 305.5° TRUE", " [ Z = N 54.5° W, by formula ]"));
+  EXPECT_EQ(s.LatName, "N");
+  EXPECT_EQ(s.DecName, "N");
+  EXPECT_DOUBLE_EQ(s.AzimuthZ, 54.53);
+}
+
+TEST_F(AbcCalculatorTest, AnswersAreOfferedOnTheNextVisit) {
+  Visit({"50", "0", "n", "20", "0", "n", "120", "0"});
+  // 12.345678 is offered rounded to five decimals, and "s" comes back capital.
+  Visit({"", "12.345678", "s", "", "", "", "", ""});
+  Visit(std::vector<std::string>(8, ""));
+  EXPECT_EQ(RowsOf(term.ClearedScreens().at(4)),
+            Screen({"",
+                    "ENTER LATITUDE (DEG)  [ 50 ] ?",
+                    "ENTER LATITUDE (MIN)  [ 12.34568 ] ?",
+                    "ENTER LATITUDE SIGN (N/S)  [ S ] ?",
+                    "",
+                    "ENTER DECLINATION (DEG)  [ 20 ] ?",
+                    "ENTER DECLINATION (MIN)  [ 0 ] ?",
+                    "ENTER DECLINATION SIGN (N/S)  [ N ] ?",
+                    "",
+                    "ENTER LHA (DEG)  [ 120 ] ?",
+                    "ENTER LHA (MIN)  [ 0 ] ?"}));
+  EXPECT_EQ(RowsOf(term.ClearedScreens().at(5))[1],
+            " INPUT: LAT = 50°12' S,  DEC = 20°00' N,  LHA = 120°00' W");
+}
+
+// The hour angle at the quadrant edges and near 0, latitude and declination
+// left at 30°00' S and 20°00' S.
+TEST_F(AbcCalculatorTest, HourAnglesAtTheQuadrantEdges) {
+  const std::vector<std::string> kRightAngle = {" A =  0.00 N", " B =  0.36 S", " C =  0.36 S",
+                                                " TABLE: C =  0.36,  LAT = 30°00' S"};
+  // One minute of arc stands in for a column of 0: A = tan 30° cot 1'.
+  const std::vector<std::string> kColumnZero = {" A =  1985 N", " B =  1251 S", " C =  734 N",
+                                                " TABLE: C =  800,  LAT = 30°00' S"};
+  const struct {
+    const char* deg;
+    const char* min;
+    const char* input;  // the hour angle as the INPUT and TABLE lines show it
+    const char* table;
+    std::vector<std::string> abc;
+    const char* z;
+    const char* zn;
+    const char* formula;
+  } cases[] = {
+      // Band 3 at 89.75: the column is 90, so 270 E, and A is named opposite
+      // to the latitude because 270 is not below 270.
+      {"269", "45", "269°45' E", "270°00' E", kRightAngle, " Z  = S 72.5° E", " ZN = 107.5° TRUE",
+       " [ Z = S 72.6° E, by formula ]"},
+      {"90", "0", " 90°00' W", " 90°00' W", kRightAngle, " Z  = S 72.5° W", " ZN = 252.5° TRUE",
+       " [ Z = S 72.5° W, by formula ]"},
+      {"270", "0", "270°00' E", "270°00' E", kRightAngle, " Z  = S 72.5° E", " ZN = 107.5° TRUE",
+       " [ Z = S 72.5° E, by formula ]"},
+      {"0", "8", "  0°08' W", "  0°15' W",
+       {" A =  132 N", " B =  83.4 S", " C =  48.9 N", " TABLE: C =  50.0,  LAT = 30°00' S"},
+       " Z  = N  1.4° W", " ZN = 358.7° TRUE", " [ Z = N  0.7° W, by formula ]"},
+      // Column 0; the formula still works with the hour angle as entered.
+      {"0", "7", "  0°07' W", "  0°00' W", kColumnZero, " Z  = N  0.1° W", " ZN = 359.9° TRUE",
+       " [ Z = N  0.6° W, by formula ]"},
+      {"359", "53", "359°53' E", "360°00' W", kColumnZero, " Z  = N  0.1° W", " ZN = 359.9° TRUE",
+       " [ Z = N  0.6° W, by formula ]"},
+      // Column and hour angle both 0: the formula takes one minute as well.
+      {"0", "0", "  0°00' W", "  0°00' W", kColumnZero, " Z  = N  0.1° W", " ZN = 359.9° TRUE",
+       " [ Z = N  0.1° W, by formula ]"},
+      {"360", "0", "360°00' W", "360°00' W", kColumnZero, " Z  = N  0.1° W", " ZN = 359.9° TRUE",
+       " [ Z = N  0.1° W, by formula ]"},
+      // 180 lies between 90 and 270: A takes the latitude's name and adds to B.
+      {"180", "0", "180°00' W", "180°00' W",
+       {" A =  1985 S", " B =  1251 S", " C =  3236 S", " TABLE: C =  2400,  LAT = 30°00' S"},
+       " Z  = S  0.0° W", " ZN = 180.0° TRUE", " [ Z = S  0.0° W, by formula ]"},
+  };
+  for (const auto& c : cases) {
+    AbcRun run;
+    run.VisitAngles("", "", "", "", c.deg, c.min);
+    EXPECT_EQ(run.ResultScreen(),
+              Result(std::string(" INPUT: LAT = 30°00' S,  DEC = 20°00' S,  LHA = ") + c.input,
+                     std::string(" TABLE: LAT = 30°00' S,  DEC = 20°00' S,  LHA = ") + c.table, c.abc[0],
+                     c.abc[1], c.abc[2], c.abc[3], c.z, c.zn, c.formula))
+        << c.deg << " " << c.min;
+  }
+}
+
+TEST_F(AbcCalculatorTest, NearTheEquatorTheTableArgumentsRoundToZero) {
+  // tableLat 0 and tableDec 1: C = 0.0247.
+  Visit({"0", "20", "N", "0", "40", "S", "45", "0"});
+  EXPECT_EQ(ResultScreen(), Result(" INPUT: LAT =  0°20' N,  DEC =  0°40' S,  LHA =  45°00' W",
+                                   " TABLE: LAT =  0°00' N,  DEC =  1°00' S,  LHA =  45°00' W",
+                                   " A =  0.00 S", " B =  0.02 S", " C =  0.02 S",
+                                   " TABLE: C =  0.02,  LAT =  0°00' N", " Z  = S 88.6° W",
+                                   " ZN = 268.6° TRUE", " [ Z = S 88.7° W, by formula ]"));
+  // Both table arguments 0: C is exactly 0 and the azimuth is worked with
+  // 0.00000001 in its place, giving 90.
+  Visit({"0", "20", "N", "0", "20", "S", "45", "0"});
+  EXPECT_EQ(RowsOf(term.ClearedScreens().at(3)),
+            Result(" INPUT: LAT =  0°20' N,  DEC =  0°20' S,  LHA =  45°00' W",
+                   " TABLE: LAT =  0°00' N,  DEC =  0°00' S,  LHA =  45°00' W",  //
+                   " A =  0.00 S", " B =  0.00 S", " C =  0.00 S",                //
+                   " TABLE: C =  0.00,  LAT =  0°00' N", " Z  = S 90.0° W", " ZN = 270.0° TRUE",
+                   " [ Z = S 89.2° W, by formula ]"));
+  EXPECT_EQ(s.AzimuthZ, 90);
+}
+
+TEST_F(AbcCalculatorTest, FormulaCOfExactlyZeroGivesNinety) {
+  // A hour angle of 1e-7 degrees has equal cotangent and cosecant as doubles,
+  // so equal latitude and declination under different names cancel exactly;
+  // the table values (column 0, one minute) do not.
+  Visit({"30", "0", "N", "30", "0", "N", "0", "0.000006"});
+  EXPECT_EQ(ResultScreen(), Result(" INPUT: LAT = 30°00' N,  DEC = 30°00' N,  LHA =   0°00' W",
+                                   " TABLE: LAT = 30°00' N,  DEC = 30°00' N,  LHA =   0°00' W",
+                                   " A =  1985 S", " B =  1985 N", " C =  0.00 N",
+                                   " TABLE: C =  0.00,  LAT = 30°00' N", " Z  = N 90.0° W",
+                                   " ZN = 270.0° TRUE", " [ Z = N 90.0° W, by formula ]"));
+}
+
+TEST_F(AbcCalculatorTest, AFormulaCBeyondTheDoubleRangeGivesAzimuthZero) {
+  // An hour angle a hair above 0 (not the 0 that one minute replaces): A and
+  // B by formula overflow to infinity, or are undefined (0 x infinity at
+  // latitude 0); the table values take column 0.
+  const struct {
+    std::vector<std::string> answers;
+    const char* tableRows[2];  // rows 5 and 6: A and B
+    const char* formula;
+  } cases[] = {
+      {{"0", "0", "N", "0", "0", "N", "0", "1e-320"},
+       {" A =  0.00 S", " B =  0.00 N"},
+       " [ Z = S  0.0° W, by formula ]"},
+      {{"90", "0", "N", "0", "0", "N", "0", "1e-300"},
+       {" A = % 5614D+16 S", " B =  0.00 N"},
+       " [ Z = S  0.0° W, by formula ]"},
+      {{"45", "0", "N", "45", "0", "S", "0", "1e-300"},
+       {" A =  3438 S", " B =  3438 S"},
+       " [ Z = S  0.0° W, by formula ]"},
+      // Under different names infinity minus infinity is undefined too.
+      {{"45", "0", "N", "45", "0", "N", "0", "1e-320"},
+       {" A =  3438 S", " B =  3438 N"},
+       " [ Z = N  0.0° W, by formula ]"},
+  };
+  for (const auto& c : cases) {
+    AbcRun run;
+    run.Visit(c.answers);
+    const auto rows = run.ResultScreen();
+    EXPECT_EQ(rows[4], c.tableRows[0]) << c.answers[0];
+    EXPECT_EQ(rows[5], c.tableRows[1]) << c.answers[0];
+    EXPECT_EQ(rows[13], c.formula) << c.answers[0];
+    EXPECT_TRUE(std::isfinite(run.s.AzimuthZ));
+  }
+}
+
+TEST_F(AbcCalculatorTest, TableLatitudeAndTableCRow) {
+  const struct {
+    const char* deg;
+    const char* min;
+    const char* input;
+    const char* table;
+    std::vector<std::string> rows;  // A, B, C, TABLE C, Z, ZN, formula
+  } cases[] = {
+      // 11°59' rounds to 12 for A but lies nearer the C row 10 than 14.
+      {"11", "59", "11°59'", "12°00'",
+       {" A =  0.05 N", " B =  0.37 S", " C =  0.33 S", " TABLE: C =  0.33,  LAT = 10°00' S",
+        " Z  = S 72.2° W", " ZN = 252.2° TRUE", " [ Z = S 72.3° W, by formula ]"}},
+      // Halfway between the rows 10 and 14 goes up.
+      {"12", "0", "12°00'", "12°00'",
+       {" A =  0.05 N", " B =  0.37 S", " C =  0.33 S", " TABLE: C =  0.33,  LAT = 14°00' S",
+        " Z  = S 72.4° W", " ZN = 252.4° TRUE", " [ Z = S 72.3° W, by formula ]"}},
+      {"30", "30", "30°30'", "31°00'",
+       {" A =  0.13 N", " B =  0.37 S", " C =  0.24 S", " TABLE: C =  0.24,  LAT = 31°00' S",
+        " Z  = S 78.2° W", " ZN = 258.2° TRUE", " [ Z = S 78.2° W, by formula ]"}},
+      // Beyond 90 the latitude is worked as given: tan 91° is negative, and
+      // so are the azimuths; the row is 91.
+      {"90", "30", "90°30'", "91°00'",
+       {" A =  %-12.18 N", " B =  0.37 S", " C =  12.5 S", " TABLE: C =  12.5,  LAT = 91°00' S",
+        " Z  = S %-77.7° W", " ZN = 102.4° TRUE", " [ Z = S %-77.4° W, by formula ]"}},
+  };
+  for (const auto& c : cases) {
+    AbcRun run;
+    run.VisitAngles(c.deg, c.min, "", "", "", "");
+    EXPECT_EQ(run.ResultScreen(),
+              Result(std::string(" INPUT: LAT = ") + c.input + " S,  DEC = 20°00' S,  LHA =  77°33' W",
+                     std::string(" TABLE: LAT = ") + c.table + " S,  DEC = 20°00' S,  LHA =  78°00' W",
+                     c.rows[0], c.rows[1], c.rows[2], c.rows[3], c.rows[4], c.rows[5], c.rows[6]))
+        << c.deg << " " << c.min;
+  }
+}
+
+TEST_F(AbcCalculatorTest, NegativeCIsLookedUpByItsSize) {
+  // Latitude 100° N: A = tan 100° cot 78° = -1.21 named S like B, so C is the
+  // sum -0.83; the table C is that of 0.83.
+  Visit({"100", "0", "N", "", "", "", "", ""});
+  EXPECT_EQ(ResultScreen(), Result(" INPUT: LAT =100°00' N,  DEC = 20°00' S,  LHA =  77°33' W",
+                                   " TABLE: LAT =100°00' N,  DEC = 20°00' S,  LHA =  78°00' W",
+                                   " A =  %-1.21 S", " B =  0.37 S", " C =  -.83 S",
+                                   " TABLE: C =  0.84,  LAT = 91°00' N", " Z  = S 89.2° W",
+                                   " ZN = 269.2° TRUE", " [ Z = S 81.3° W, by formula ]"));
+}
+
+TEST_F(AbcCalculatorTest, HourAnglesBeyond360AreReducedEverywhere) {
+  // 437°33' works and shows as 77°33', the start example.
+  Visit({"", "", "", "", "", "", "437", "33"});
+  EXPECT_EQ(ResultScreen(), kStartResult);
+  EXPECT_EQ(s.LhaDegrees, 437);  // the answer itself stays as typed
+  // 720° is 0°: named W, column 0.
+  Visit({"", "", "", "", "", "", "720", "0"});
+  EXPECT_EQ(RowsOf(term.ClearedScreens().at(3)),
+            Result(" INPUT: LAT = 30°00' S,  DEC = 20°00' S,  LHA =   0°00' W",
+                   " TABLE: LAT = 30°00' S,  DEC = 20°00' S,  LHA =   0°00' W",  //
+                   " A =  1985 N", " B =  1251 S", " C =  734 N",                 //
+                   " TABLE: C =  800,  LAT = 30°00' S", " Z  = N  0.1° W", " ZN = 359.9° TRUE",
+                   " [ Z = N  0.1° W, by formula ]"));
+  // 1e308 degrees is exactly 296 after whole turns.
+  Visit({"", "", "", "", "", "", "1e308", "0"});
+  EXPECT_EQ(RowsOf(term.ClearedScreens().at(5))[1],
+            " INPUT: LAT = 30°00' S,  DEC = 20°00' S,  LHA = 296°00' E");
+}
+
+TEST_F(AbcCalculatorTest, NamesOtherThanNAndSAreShownAsTypedAndCountAsSouth) {
+  // "north" is not "N": between 90 and 270 A carries the text itself, and it
+  // differs from B's "S", so C is the difference.
+  Visit({"", "", "north", "", "", "", "120", "0"});
+  EXPECT_EQ(ResultScreen(), Result(" INPUT: LAT = 30°00' north,  DEC = 20°00' S,  LHA = 120°00' W",
+                                   " TABLE: LAT = 30°00' north,  DEC = 20°00' S,  LHA = 120°00' W",
+                                   " A =  0.33 north", " B =  0.42 S", " C =  0.09 S",
+                                   " TABLE: C =  0.09,  LAT = 30°00' north", " Z  = S 85.7° W",
+                                   " ZN = 265.7° TRUE", " [ Z = S 85.7° W, by formula ]"));
+  EXPECT_EQ(s.LatName, "north");
+  // Outside 90 to 270 a word names A "N"; two equal words add.
+  AbcRun other;
+  other.Visit({"", "", "SOUTH", "", "", "SOUTH", "", ""});
+  EXPECT_EQ(other.ResultScreen()[4], " A =  0.12 N");
+  AbcRun same;
+  same.Visit({"", "", "SOUTH", "", "", "SOUTH", "120", "0"});
+  EXPECT_EQ(same.ResultScreen(), Result(" INPUT: LAT = 30°00' SOUTH,  DEC = 20°00' SOUTH,  LHA = 120°00' W",
+                                        " TABLE: LAT = 30°00' SOUTH,  DEC = 20°00' SOUTH,  LHA = 120°00' W",
+                                        " A =  0.33 SOUTH", " B =  0.42 SOUTH", " C =  0.75 SOUTH",
+                                        " TABLE: C =  0.76,  LAT = 30°00' SOUTH", " Z  = SOUTH 56.9° W",
+                                        " ZN = 236.9° TRUE", " [ Z = SOUTH 56.9° W, by formula ]"));
+}
+
+TEST_F(AbcCalculatorTest, OnlyYAndLowerYEndTheWait) {
+  // Enter, Esc, a letter and extended keys (one whose scan code is the
+  // letter Y) are taken and dropped; the keys after the Y stay for whoever
+  // reads next.
+  for (const std::string& a : std::vector<std::string>(8, "")) term.Type(a + "\r");
+  term.Type("\r\x1b" "n\x1b[D");
+  term.TypeKey(Key::Extended('Y'));
+  term.TypeKey(Key::Extended('y'));
+  term.Type("Yqq");
+  AbcCalculator(s);
+  EXPECT_EQ(term.PendingKeys(), 2);
+  EXPECT_EQ(ResultScreen(), kStartResult);  // nothing echoed
+  // Every wait after the prompts saw the same screen.
+  const auto& waits = term.WaitScreens();
+  ASSERT_GE(waits.size(), 5u);
+  for (std::size_t i = waits.size() - 5; i < waits.size(); ++i) EXPECT_EQ(RowsOf(waits[i]), kStartResult);
+
+  AbcRun lower;
+  lower.Visit(std::vector<std::string>(8, ""), "xy");
+  EXPECT_EQ(lower.term.PendingKeys(), 0);
+  EXPECT_EQ(lower.ResultScreen(), kStartResult);
+}
+
+TEST_F(AbcCalculatorTest, WithoutYTheWaitGoesOnUntilTheInputEnds) {
+  for (const std::string& a : std::vector<std::string>(8, "")) term.Type(a + "\r");
+  term.Type("\r\x1b" "N");
+  term.SetInteractive(false);
+  EXPECT_THROW(AbcCalculator(s), ProgramExit);
+  EXPECT_EQ(term.Row(16), "PRESS 'Y' TO CONTINUE*Break*");
+}
+
+TEST_F(AbcCalculatorTest, AYTypedAheadEndsTheWaitAtOnce) {
+  // The y is already waiting when the result is drawn (after the last
+  // prompt's drain); a wait that emptied the buffer first would lose it and
+  // meet the end of the input instead.
+  for (const std::string& a : std::vector<std::string>(8, "")) term.Type(a + "\r");
+  term.TypeAt(0, "y");
+  AbcCalculator(s);
+  EXPECT_EQ(term.PendingKeys(), 0);
+  EXPECT_EQ(ResultScreen(), kStartResult);
+  EXPECT_EQ(term.Elapsed(), 0);
+}
+
+TEST(SelectLatitudeRow, NearestRowOfTableC) {
+  const struct {
+    double latitude;
+    double row;
+  } cases[] = {
+      {0, 0},       {2.49, 0},   {2.5, 5},   {7.49, 5},   {7.5, 10},   {9.99, 10},  {10, 10},
+      {11.9833, 10}, {12, 14},   {15.99, 14}, {16, 18},   {17.99, 18}, {18, 18},    {18.99, 18},
+      {19, 20},     {23, 24},    {28.99, 28}, {29, 30},   {29.99, 30}, {30, 30},    {30.49, 30},
+      {30.5, 31},   {45.2, 45},  {89.49, 89}, {89.5, 90}, {90, 90},    {90.49, 90}, {90.5, 91},
+      {91, 91},     {1e300, 91},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SelectLatitudeRow(c.latitude), c.row) << c.latitude;
+}
+
+}  // namespace
+}  // namespace vestral

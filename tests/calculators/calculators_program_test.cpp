@@ -1,0 +1,108 @@
+// Both calculators reached from the menu, one after the other, and answers
+// that push the arithmetic to its limits.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "shell/program.h"
+#include "support/screen.h"
+
+namespace vestral {
+namespace {
+
+using testing::RowsOf;
+using testing::Screen;
+
+const std::string kEnterEverywhereAtAbc = std::string(8, '\r') + "Y";
+
+// The screens cleared during a run, as text rows.
+std::vector<std::vector<std::string>> ClearedRows(const MemoryTerminal& term) {
+  std::vector<std::vector<std::string>> screens;
+  for (const Frame& f : term.ClearedScreens()) screens.push_back(RowsOf(f));
+  return screens;
+}
+
+bool HasRowStartingWith(const std::vector<std::string>& rows, const std::string& start) {
+  return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(start, 0) == 0; });
+}
+
+TEST(Calculators, ChoiceEightRightAfterTheAbcStartExampleGivesItsC) {
+  MemoryTerminal term;
+  term.Type("7\r" + kEnterEverywhereAtAbc + "8\r\r\r\r\r10\r");
+  EXPECT_EQ(RunProgram(term), 0);
+  const auto screens = ClearedRows(term);
+  // Menu, ABC prompts, ABC result, menu, choice 8, menu.
+  ASSERT_EQ(screens.size(), 6u);
+  EXPECT_EQ(screens[2][10], " Z  = S 77.8° W");
+  EXPECT_EQ(screens[4], Screen({"", "ENTER LATITUDE (DEG)  [ 30 ] ?", "ENTER LATITUDE (MIN)  [ 0 ] ?", "",
+                                "ENTER AZIMUTH (DEG)  [ 77.81 ] ?", "", " C =  0.25", "",
+                                "PRESS ENTER TO CONTINUE ?"}));
+  EXPECT_EQ(screens[5].at(12), "ENTER CHOICE ? 10");
+}
+
+// Each script is typed after choosing the calculator; afterwards the menu
+// must come back and take the exit, and no screen may show "inf" or "nan".
+TEST(Calculators, HostileAnswersNeverShowInfinityOrNaNAndReturnToTheMenu) {
+  const struct {
+    const char* choice;
+    std::vector<std::string> answers;  // each ended by Enter
+  } cases[] = {
+      {"7", {"1e300", "1e300", "", "1e300", "1e300", "", "1e300", "1e300"}},
+      {"7", {"-1e308", "-1e308", "", "-1e308", "-1e308", "", "-1e308", "-1e308"}},
+      {"7", {"1e308", "1e308", "", "1e308", "-1e308", "", "1e308", "1e308"}},
+      // Sums beyond the double range: the minutes are asked again.
+      {"7", {"1.79e308", "1.79e308", "0", "", "1.79e308", "1.79e308", "0", "", "1.79e308", "1.79e308", "5"}},
+      {"7", {"-1.79e308", "-1.79e308", "-5", "", "", "", "", "", ""}},
+      {"7", {"90.5", "", "", "90.5", "", "", "", ""}},
+      {"7", {"90", "0", "N", "90", "0", "N", "", ""}},
+      {"7", {"90", "0", "N", "90", "0", "S", "90", "0"}},
+      {"7", {"180", "0", "N", "360", "0", "S", "180", "0"}},
+      {"7", {"89.99999", "", "", "89.99999", "", "", "0", "0.001"}},
+      // An hour angle a hair above 0: the formula's cotangent overflows.
+      {"7", {"0", "0", "N", "0", "0", "N", "0", "1e-320"}},
+      {"7", {"90", "0", "N", "0", "0", "N", "0", "1e-300"}},
+      {"7", {"45", "0", "N", "45", "0", "S", "0", "1e-300"}},
+      {"7", {"1e-320", "1e-320", "", "1e-320", "", "", "1e-320", ""}},
+      {"7", {"0", "0", "\"\"", "0", "0", "\" \"", "359.999999", "0"}},
+      {"7", {"abc", "12abc", "NORTH POLE", "45 30", "-0", "s", "-359", "-60"}},
+      {"8", {"90", "0", "1e-300"}},
+      {"8", {"90", "0", "1e-323"}},
+      {"8", {"1e308", "1e308", "1e308"}},
+      {"8", {"-1e308", "", "-1e308"}},
+      {"8", {"1.79e308", "1.79e308", "0", "0"}},
+      {"8", {"90", "0", "0"}},
+      {"8", {"0", "0", "180"}},
+      {"8", {"270", "0", "4.9e-324"}},
+  };
+  for (const auto& c : cases) {
+    MemoryTerminal term;
+    std::string keys = std::string(c.choice) + "\r";
+    std::string label = c.choice;
+    for (const std::string& a : c.answers) {
+      keys += a + "\r";
+      label += " | " + a;
+    }
+    keys += std::string(c.choice) == "7" ? "Y" : "\r";
+    term.Type(keys + "10\r");
+    EXPECT_EQ(RunProgram(term), 0) << label;
+    const auto screens = ClearedRows(term);
+    ASSERT_GE(screens.size(), 3u) << label;
+    // The calculator's result, then the menu with the exit typed.
+    const auto& result = screens[screens.size() - 2];
+    EXPECT_TRUE(HasRowStartingWith(result, std::string(c.choice) == "7" ? " ZN = " : " C = ")) << label;
+    EXPECT_EQ(screens.back().at(12), "ENTER CHOICE ? 10") << label;
+    for (const auto& screen : screens) {
+      for (std::string row : screen) {
+        std::transform(row.begin(), row.end(), row.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        EXPECT_EQ(row.find("inf"), std::string::npos) << label << ": " << row;
+        EXPECT_EQ(row.find("nan"), std::string::npos) << label << ": " << row;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vestral
