@@ -230,6 +230,14 @@ std::optional<int> PtySession::WaitExit(double limitSeconds) {
   return status_;
 }
 
+std::optional<int> PtySession::ExitStatusNow() {
+  if (!status_) {
+    int st = 0;
+    if (waitpid(pid_, &st, WNOHANG) == pid_) status_ = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+  }
+  return status_;
+}
+
 bool PtySession::WaitStopped(double limitSeconds) {
   const double until = Now() + limitSeconds;
   for (;;) {

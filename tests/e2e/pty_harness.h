@@ -72,6 +72,8 @@ class PtySession {
   // Waits for the program to end: its exit status, or 128 + the signal that
   // killed it; nullopt if it is still running after the limit.
   std::optional<int> WaitExit(double limitSeconds = 10);
+  // The exit status if the program has ended, without waiting.
+  std::optional<int> ExitStatusNow();
   // Waits until the program is stopped (job control); false if it never is.
   bool WaitStopped(double limitSeconds = 10);
 
