@@ -256,5 +256,179 @@ TEST(Keys, EditingKeysAsTheEmulatorSendsThem) {
   vterm_free(vt);
 }
 
+// Scripted mode on the same keys: the model's screens as text.
+std::vector<std::string> ScriptedFinalScreen(const std::string& keys) {
+  char path[] = "/tmp/vestral-e2e-XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) return {};
+  if (write(fd, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) {
+    close(fd);
+    return {};
+  }
+  close(fd);
+  const std::string command = std::string("'") + VESTRAL_BINARY + "' < " + path;
+  FILE* p = popen(command.c_str(), "r");
+  std::string out;
+  char buf[4096];
+  for (size_t n; p != nullptr && (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+  if (p != nullptr) pclose(p);
+  unlink(path);
+  const auto lastFeed = out.rfind("\f\n");
+  if (lastFeed != std::string::npos) out = out.substr(lastFeed + 2);
+  std::vector<std::string> rows;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) rows.push_back(line);
+  rows.resize(25);
+  return rows;
+}
+
+// A table body of 61 rows in a 17-row region: the terminal scrolls the region
+// and gets only the new row, not a repaint; and what it shows is the model's
+// screen, cell for cell.
+TEST(Drawing, TableBodyScrollsTheRegionAndMatchesTheModel) {
+  Started s;
+  s.pty.Send("1\r");
+  ASSERT_TRUE(s.pty.WaitForText("ENTER HOUR ANGLE"));
+  s.pty.Settle(0.1);
+  s.pty.Send("45,30\r");
+  const std::size_t start = s.pty.BytesWritten();
+  ASSERT_TRUE(s.pty.WaitForText("PRESS ENTER", 60));
+  s.pty.Settle(0.1);
+  const std::size_t bytes = s.pty.BytesWritten() - start;
+  // About 50 bytes a row as measured; a repaint of the body would be several
+  // hundred a row.
+  EXPECT_LT(bytes, 61u * 100) << "the table body is repainted rather than scrolled";
+  EXPECT_NE(s.pty.Output().find("\x1b[5;21r", start), std::string::npos) << "no scroll region set";
+
+  std::vector<std::string> model = ScriptedFinalScreen("1\r45,30\r");
+  for (std::string& row : model) {
+    // The end of the script is the break key there.
+    if (const auto at = row.find("*Break*"); at != std::string::npos) row.erase(at);
+    while (!row.empty() && row.back() == ' ') row.pop_back();
+  }
+  EXPECT_TRUE(SameRows(s.pty.Rows(), model));
+  s.pty.Send("\r10\r");
+  EXPECT_EQ(s.pty.WaitExit(), 0);
+}
+
+TEST(Drawing, LargerTerminalShowsTheScreenAtTheTopLeft) {
+  PtyOptions o;
+  o.rows = 30;
+  o.cols = 100;
+  Started s(o);
+  std::vector<std::string> want = FirstScreen();
+  want.resize(30);
+  EXPECT_TRUE(SameRows(s.pty.Rows(), want));
+  s.pty.Send("\x03");
+  ASSERT_TRUE(s.pty.WaitForText("Hit any key"));
+  s.pty.Pump(0.7);
+  s.pty.Send(" ");
+  EXPECT_EQ(s.pty.WaitExit(), 0);
+  // The shell's prompt follows the last row written, not the bottom of the window.
+  EXPECT_EQ(s.pty.CursorRow(), 21);
+}
+
+TEST(Drawing, SmallWindowShowsANoticeAndWaitsUntilItIsLargeEnough) {
+  Started s;
+  s.pty.Resize(20, 70);
+  ASSERT_TRUE(s.pty.WaitFor([&] { return s.pty.Row(1) == "Please make the window at least 80 x 25"; }));
+  for (int r = 2; r <= 20; ++r) EXPECT_EQ(s.pty.Row(r), "") << "row " << r;
+  // Keys typed meanwhile wait; the program goes on when the window is large enough.
+  s.pty.Send("1");
+  s.pty.Pump(0.2);
+  EXPECT_EQ(s.pty.Row(1), "Please make the window at least 80 x 25");
+  s.pty.Resize(25, 80);
+  ASSERT_TRUE(s.pty.WaitForText("ENTER CHOICE ? 1"));
+  std::vector<std::string> want = FirstScreen();
+  want[18] = "ENTER CHOICE ? 1";
+  EXPECT_TRUE(SameRows(s.pty.Rows(), want));
+  s.pty.Send("0\r");
+  EXPECT_EQ(ExitOrMenu(s.pty), 0);
+}
+
+TEST(Drawing, SmallWindowAtTheStart) {
+  PtyOptions o;
+  o.rows = 24;
+  o.cols = 80;
+  PtySession pty(o);
+  ASSERT_TRUE(pty.WaitFor([&] { return pty.Row(1) == "Please make the window at least 80 x 25"; }));
+  pty.Resize(25, 80);
+  ASSERT_TRUE(pty.WaitForText(kPrompt));
+  pty.Settle(0.1);
+  EXPECT_TRUE(SameRows(pty.Rows(), FirstScreen()));
+}
+
+// Cells are glyphs even with a locale that has no UTF-8.
+TEST(Drawing, DegreeSignUnderTheCLocale) {
+  PtyOptions o;
+  o.env = {"LC_ALL=C", "LANG=C"};
+  Started s(o);
+  EXPECT_TRUE(SameRows(s.pty.Rows(), FirstScreen()));
+}
+
+TEST(Drawing, RefusedKeyBeepsAndInsertModeShowsInTheCursor) {
+  Started s;
+  s.pty.Send("\x01");  // Ctrl-A: no key of the editor
+  ASSERT_TRUE(s.pty.WaitFor([&] { return s.pty.Bells() == 1; }));
+  EXPECT_FALSE(s.pty.CursorBlinking());
+  s.pty.Key(VTERM_KEY_INS);
+  EXPECT_TRUE(s.pty.WaitFor([&] { return s.pty.CursorBlinking(); }));  // xterm's "very visible" cursor
+  s.pty.Key(VTERM_KEY_INS);
+  EXPECT_TRUE(s.pty.WaitFor([&] { return !s.pty.CursorBlinking(); }));
+  EXPECT_EQ(s.pty.Row(19), kPrompt);
+}
+
+struct EndSignal {
+  int sig;
+  int status;
+};
+
+class EndSignals : public ::testing::TestWithParam<EndSignal> {};
+INSTANTIATE_TEST_SUITE_P(Signals, EndSignals,
+                         ::testing::Values(EndSignal{SIGTERM, 128 + SIGTERM}, EndSignal{SIGHUP, 128 + SIGHUP}),
+                         [](const auto& info) { return info.param.sig == SIGTERM ? "term" : "hup"; });
+
+TEST_P(EndSignals, RestoreTheTerminalAndExitWith128PlusTheSignal) {
+  Started s;
+  s.pty.Send("7");
+  ASSERT_TRUE(s.pty.WaitForText("ENTER CHOICE ? 7"));
+  s.pty.Signal(GetParam().sig);
+  EXPECT_EQ(s.pty.WaitExit(), GetParam().status);
+  ExpectModesRestored(s.pty);
+  EXPECT_TRUE(s.pty.CursorVisible());
+  EXPECT_EQ(s.pty.Row(19), "ENTER CHOICE ? 7");
+  EXPECT_EQ(s.pty.CursorRow(), 20);
+}
+
+// Ctrl-Z under a job-control shell: the shell gets its modes back while the
+// program is stopped, and after fg the screen is drawn again as it was.
+TEST(Signals, CtrlZSuspendsAndFgRedraws) {
+  PtyOptions o;
+  o.argv = {"/bin/bash", "--norc", "--noprofile", "-c",
+            std::string("set -m; '") + VESTRAL_BINARY + "'; read -r; fg; exit $?"};
+  PtySession pty(o);
+  ASSERT_TRUE(pty.WaitForText(kPrompt));
+  pty.Settle(0.1);
+  pty.Send("2");
+  ASSERT_TRUE(pty.WaitForText("ENTER CHOICE ? 2"));
+  const termios running = pty.ModesNow();
+  EXPECT_NE(ModesDifference(running, pty.ModesBefore()), "") << "the program runs in the shell's modes";
+  pty.Send("\x1a");
+  // Stopped: bash reads a line in its own modes (canonical, echoing).
+  ASSERT_TRUE(pty.WaitFor([&] { return (pty.ModesNow().c_lflag & ICANON) != 0; }));
+  EXPECT_TRUE(pty.CursorVisible());
+  pty.FeedEmulator("\x1b[H\x1b[2J");  // whatever the user did meanwhile
+  pty.Send("\r");                    // read -r ends; fg continues the program
+  ASSERT_TRUE(pty.WaitForText("ENTER CHOICE ? 2"));
+  pty.Settle(0.2);
+  std::vector<std::string> want = FirstScreen();
+  want[18] = "ENTER CHOICE ? 2";
+  EXPECT_TRUE(SameRows(pty.Rows(), want));
+  EXPECT_EQ(ModesDifference(pty.ModesNow(), running), "");
+  // The typing goes on where it was.
+  pty.Send("\x7f" "10\r");
+  EXPECT_EQ(pty.WaitExit(), 0);
+}
+
 }  // namespace
 }  // namespace vestral::e2e
