@@ -94,7 +94,7 @@ struct CrashNet {
 };
 CrashNet gCrashNet;
 
-void RestoreOnCrash(int sig) {
+void RestoreOnCrash(int sig, siginfo_t* info, void*) {
   if (gCrashNet.armed) {
     gCrashNet.armed = 0;
     tcsetattr(STDOUT_FILENO, TCSANOW, &gCrashNet.modes);
@@ -103,7 +103,9 @@ void RestoreOnCrash(int sig) {
   }
   for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
     if (kFatalSignals[i] == sig) sigaction(sig, &gCrashNet.previous[i], nullptr);
-  // Returning re-raises a fault at its instruction; abort raises again itself.
+  // A real fault comes again at its instruction when the handler returns; a
+  // signal sent by kill, raise or abort is sent again, to the previous action.
+  if (info != nullptr && info->si_code <= 0) raise(sig);
 }
 
 // A terminfo string without its padding marks, for writing it out directly.
@@ -317,7 +319,8 @@ void CursesTerminal::ArmSafetyNets() {
     gCrashNet.showCursorLength = std::min(show.size(), sizeof gCrashNet.showCursor);
     std::memcpy(gCrashNet.showCursor, show.data(), gCrashNet.showCursorLength);
     struct sigaction act {};
-    act.sa_handler = RestoreOnCrash;
+    act.sa_sigaction = RestoreOnCrash;
+    act.sa_flags = SA_SIGINFO;
     sigemptyset(&act.sa_mask);
     for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
       sigaction(kFatalSignals[i], &act, &gCrashNet.previous[i]);

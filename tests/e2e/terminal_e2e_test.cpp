@@ -400,6 +400,20 @@ TEST_P(EndSignals, RestoreTheTerminalAndExitWith128PlusTheSignal) {
   EXPECT_EQ(s.pty.CursorRow(), 20);
 }
 
+// A crash still gives the shell its modes back and shows the cursor.
+TEST(Signals, CrashLeavesTheModesAsFound) {
+  for (int sig : {SIGSEGV, SIGABRT}) {
+    SCOPED_TRACE(sig);
+    Started s;
+    s.pty.Signal(sig);
+    const std::optional<int> status = s.pty.WaitExit();
+    ASSERT_TRUE(status);
+    EXPECT_NE(*status, 0);
+    ExpectModesRestored(s.pty);
+    EXPECT_TRUE(s.pty.CursorVisible());
+  }
+}
+
 // Ctrl-Z under a job-control shell: the shell gets its modes back while the
 // program is stopped, and after fg the screen is drawn again as it was.
 TEST(Signals, CtrlZSuspendsAndFgRedraws) {
