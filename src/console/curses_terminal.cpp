@@ -525,8 +525,15 @@ void CursesTerminal::ReadWaiting() {
 }
 
 bool CursesTerminal::InputWithin(int ms) {
-  pollfd in{STDIN_FILENO, POLLIN, 0};
-  return poll(&in, 1, ms) > 0;
+  // A signal (a resize, say) must not cut the wait short and split a sequence.
+  const double until = MonotonicSeconds() + ms / 1000.0;
+  for (;;) {
+    const int left = static_cast<int>(std::ceil((until - MonotonicSeconds()) * 1000));
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    const int n = poll(&in, 1, std::max(left, 0));
+    if (n > 0) return true;
+    if (n == 0 || errno != EINTR || left <= 0) return false;
+  }
 }
 
 std::optional<Key> CursesTerminal::NextKey(bool wait) {
