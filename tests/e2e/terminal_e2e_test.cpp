@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -398,6 +399,76 @@ TEST_P(EndSignals, RestoreTheTerminalAndExitWith128PlusTheSignal) {
   EXPECT_TRUE(s.pty.CursorVisible());
   EXPECT_EQ(s.pty.Row(19), "ENTER CHOICE ? 7");
   EXPECT_EQ(s.pty.CursorRow(), 20);
+}
+
+// Inside a real tmux, which turns the emulator's keys into its own TERM's
+// sequences (tmux-256color or screen) before the program sees them.
+TEST(Keys, UnderARealTmux) {
+  if (access("/usr/bin/tmux", X_OK) != 0) GTEST_SKIP() << "no tmux";
+  const std::string socket = "vestral-e2e-" + std::to_string(getpid());
+  // Whatever happens, no tmux server (and program) is left behind.
+  struct KillServer {
+    std::string socket;
+    ~KillServer() {
+      const std::string command = "tmux -L '" + socket + "' kill-server >/dev/null 2>&1";
+      if (std::system(command.c_str()) != 0) {
+      }
+    }
+  } killServer{socket};
+  auto start = [&] {
+    PtyOptions o;
+    o.argv = {"/usr/bin/tmux", "-f", "/dev/null", "-L", socket, "new-session", "-x", "80", "-y", "25",
+              VESTRAL_BINARY, ";", "set-option", "status", "off", ";", "set-option", "escape-time", "0"};
+    return o;
+  };
+  auto typed = [](PtySession& pty, const std::function<void()>& keys) {
+    EXPECT_TRUE(pty.WaitForText(kPrompt));
+    pty.Settle(0.2);
+    EXPECT_TRUE(SameRows(pty.Rows(), FirstScreen()));
+    keys();
+    pty.Send("\r");
+    // tmux ends with the program; a wrong answer brings the menu back instead.
+    const bool exited = pty.WaitFor([&] { return pty.ScreenContains("[exited]") || pty.Row(13).rfind(kPrompt, 0) == 0; });
+    EXPECT_TRUE(exited);
+    EXPECT_TRUE(pty.ScreenContains("[exited]")) << pty.Row(19);
+  };
+  {
+    SCOPED_TRACE("home del ins end left");
+    PtySession pty(start());
+    typed(pty, [&] {
+      auto key = [&](VTermKey k) {
+        pty.Key(k);
+        pty.Pump(0.05);
+      };
+      pty.Send("x9");
+      key(VTERM_KEY_HOME);
+      key(VTERM_KEY_DEL);  // "9"
+      key(VTERM_KEY_INS);
+      pty.Send("1");  // "19"
+      key(VTERM_KEY_END);
+      key(VTERM_KEY_LEFT);
+      key(VTERM_KEY_INS);
+      pty.Send("0");  // "10"
+    });
+  }
+  {
+    SCOPED_TRACE("esc ctrl-left f5");
+    PtySession pty(start());
+    typed(pty, [&] {
+      pty.Send("99");
+      pty.Pump(0.05);
+      pty.Key(VTERM_KEY_ESCAPE);
+      pty.Pump(0.05);
+      pty.Send("50");
+      pty.Pump(0.05);
+      pty.Key(VTERM_KEY_LEFT, VTERM_MOD_CTRL);
+      pty.Pump(0.05);
+      pty.Send("1");
+      pty.Pump(0.05);
+      pty.Key(static_cast<VTermKey>(VTERM_KEY_FUNCTION(5)));
+      pty.Pump(0.05);
+    });
+  }
 }
 
 // A crash still gives the shell its modes back and shows the cursor.
