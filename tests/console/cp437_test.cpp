@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <clocale>
+#include <cwchar>
 #include <set>
 #include <string>
 
@@ -61,6 +63,17 @@ TEST(Cp437, EveryGlyphLeadsBackToItsByte) {
   EXPECT_EQ(UnicodeToCp437(U'€'), -1);
   EXPECT_EQ(UnicodeToCp437(0x0007), -1);
   EXPECT_EQ(UnicodeToCp437(0x1F600), -1);
+}
+
+// The terminal places every glyph in one cell: a wide or zero-width one would
+// shift the rest of its row.
+TEST(Cp437, EveryGlyphIsOneColumnWide) {
+  const char* saved = std::setlocale(LC_CTYPE, nullptr);
+  const std::string restore = saved ? saved : "C";
+  if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) GTEST_SKIP() << "no C.UTF-8 locale";
+  for (int b = 0; b < 256; ++b)
+    EXPECT_EQ(wcwidth(static_cast<wchar_t>(Cp437ToUnicode(static_cast<unsigned char>(b)))), 1) << "byte " << b;
+  std::setlocale(LC_CTYPE, restore.c_str());
 }
 
 TEST(Cp437, Utf8OfText) {
