@@ -55,8 +55,9 @@ void Pause(Console& con) {
     const float now = con.term.TimeOfDay();
     const double elapsed = (now < start ? now + kDay : now) - static_cast<double>(start);
     if (elapsed >= length) return;
-    // Sleep out the rest; the 1/100 s steps of the clock may ask for one more look.
-    if (!con.term.SleepFor(length - elapsed + 0.001)) BreakProgram(con);
+    // Sleep out the rest and half a step of the clock's 1/100 s, so that the
+    // reading has moved on when we look again.
+    if (!con.term.SleepFor(length - elapsed + 0.005)) BreakProgram(con);
   }
 }
 
