@@ -213,7 +213,8 @@ class CursesTerminal final : public Terminal {
   void LeaveAlternateScreen();
   void ArmSafetyNets();
   // Acts on what the signal handlers noted; waits here while the window is
-  // too small. Throws ProgramExit for the signals that end the program.
+  // too small, unless the break key came. Throws ProgramExit for the signals
+  // that end the program.
   void Act();
   void Suspend();
   void Measure(bool redraw);
@@ -236,6 +237,7 @@ class CursesTerminal final : public Terminal {
   Frame drawn_;        // what the window holds, scrolls included
   bool drawnValid_ = false;
   bool tooSmall_ = false;
+  bool leaving_ = false;  // the break key has been taken
   int cursorShape_ = -1;
 };
 
@@ -406,7 +408,9 @@ void CursesTerminal::Act() {
       gResized = 0;
       Measure(false);
     }
-    if (!tooSmall_) return;
+    // The break key still works in a small window, and once it has been
+    // taken the program is on its way out: nothing more waits for room.
+    if (!tooSmall_ || gBreak != 0 || leaving_) return;
     // Nothing to do but wait for a signal: a resize, mostly.
     pollfd wake{wake_[0], POLLIN, 0};
     poll(&wake, 1, -1);
@@ -489,7 +493,7 @@ void CursesTerminal::Draw(bool whole) {
 void CursesTerminal::Show(const Frame& frame) {
   Act();
   wanted_ = frame;
-  Draw(false);
+  if (!tooSmall_) Draw(false);
 }
 
 // The same move on the remembered copy and in the window, whose refresh then
@@ -541,6 +545,7 @@ std::optional<Key> CursesTerminal::NextKey(bool wait) {
     Act();
     if (gBreak != 0) {
       gBreak = 0;
+      leaving_ = true;
       return Key::Break();
     }
     ReadWaiting();

@@ -359,6 +359,21 @@ TEST(Drawing, SmallWindowAtTheStart) {
   EXPECT_TRUE(SameRows(pty.Rows(), FirstScreen()));
 }
 
+// The break key and then any key leave even a window too small to show
+// anything.
+TEST(Drawing, BreakKeyInASmallWindow) {
+  Started s;
+  s.pty.Resize(20, 70);
+  ASSERT_TRUE(s.pty.WaitFor([&] { return s.pty.Row(1) == "Please make the window at least 80 x 25"; }));
+  s.pty.Send("\x03");
+  s.pty.Pump(0.8);
+  EXPECT_EQ(s.pty.Row(1), "Please make the window at least 80 x 25");
+  s.pty.Send("x");
+  EXPECT_EQ(s.pty.WaitExit(), 0);
+  ExpectModesRestored(s.pty);
+  EXPECT_TRUE(s.pty.CursorVisible());
+}
+
 // Cells are glyphs even with a locale that has no UTF-8.
 TEST(Drawing, DegreeSignUnderTheCLocale) {
   PtyOptions o;
