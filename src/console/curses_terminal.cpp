@@ -304,11 +304,11 @@ void CursesTerminal::ReleaseSignals() {
 // resume after Ctrl-Z switches again.
 void CursesTerminal::LeaveAlternateScreen() {
   const char* enter = Capability("smcup");
-  const char* exit = Capability("rmcup");
+  const char* leave = Capability("rmcup");
   if (enter == nullptr || *enter == '\0') return;
   wrefresh(stdscr);
-  if (exit != nullptr) WriteOut(Unpadded(exit));
-  for (const char* s : {enter, exit})
+  if (leave != nullptr) WriteOut(Unpadded(leave));
+  for (const char* s : {enter, leave})
     if (s != nullptr) *const_cast<char*>(s) = '\0';
   // The switch back put the cursor where the shell had it: draw from scratch.
   clearok(curscr, TRUE);
