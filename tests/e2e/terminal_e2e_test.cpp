@@ -11,62 +11,13 @@
 #include <unistd.h>
 #include <vector>
 
+#include "e2e/e2e_support.h"
 #include "e2e/pty_harness.h"
 
 namespace vestral::e2e {
 namespace {
 
 const char* const kTerms[] = {"xterm-256color", "screen-256color", "tmux-256color"};
-
-// The first screen: title block, menu and prompt, on an 80 x 25 display.
-std::vector<std::string> FirstScreen() {
-  std::vector<std::string> rows = {
-      "",
-      " VESTRAL v1.8",
-      " 15 SEPTEMBER 2004",
-      " CHECK RESULTS AGAINST OFFICIAL TABLES",
-      "",
-      " KESTRIN'S ABC AZIMUTH TABLES",
-      "",
-      "  1 = TABLE A, Lat =  0° - 60°",
-      "  2 = TABLE A, Lat = 60° - 83°",
-      "  3 = TABLE B, Lat =  0° - 60°",
-      "  4 = TABLE B, Lat = 60° - 83°",
-      "  5 = TABLE C, Lat =  0° - 68°",
-      "  6 = TABLE C, Lat = 68° - 80°",
-      "  7 = ABC CALCULATOR",
-      "  8 = C FROM LATITUDE AND AZIMUTH",
-      "  9 = HELP",
-      " 10 = EXIT",
-      "",
-      "ENTER CHOICE ?",
-  };
-  rows.resize(25);
-  return rows;
-}
-
-constexpr const char* kPrompt = "ENTER CHOICE ?";
-
-// Whole rows compared, each differing row named.
-::testing::AssertionResult SameRows(const std::vector<std::string>& got, const std::vector<std::string>& want) {
-  std::ostringstream diff;
-  for (std::size_t r = 0; r < std::max(got.size(), want.size()); ++r) {
-    const std::string g = r < got.size() ? got[r] : "<none>";
-    const std::string w = r < want.size() ? want[r] : "<none>";
-    if (g != w) diff << "\n row " << r + 1 << ": got  \"" << g << "\"\n         want \"" << w << "\"";
-  }
-  if (diff.str().empty()) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << diff.str();
-}
-
-// Starts the program and waits for the menu prompt.
-struct Started {
-  PtySession pty;
-  explicit Started(const PtyOptions& options = {}) : pty(options) {
-    EXPECT_TRUE(pty.WaitForText(kPrompt)) << "no menu prompt";
-    pty.Settle(0.1);
-  }
-};
 
 PtyOptions WithTerm(const char* term) {
   PtyOptions o;
@@ -102,9 +53,6 @@ std::optional<int> ExitOrMenu(PtySession& pty) {
   return status;
 }
 
-void ExpectModesRestored(const PtySession& pty) {
-  EXPECT_EQ(ModesDifference(pty.ModesBefore(), pty.ModesNow()), "");
-}
 
 TEST_P(EachTerm, ExitChoiceEndsWithStatusZeroAndTheModesAsFound) {
   Started s(WithTerm(GetParam()));
