@@ -15,8 +15,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: vestral\n"
     "The ABC azimuth tables (A, B and C) and the ABC calculator on an 80 x 25 console.\n"
-    "With standard input not a terminal, keys are read from it and each screen is\n"
-    "written to standard output as text.\n";
+    "With standard input or output not a terminal, keys are read from standard\n"
+    "input and each screen is written to standard output as text.\n";
 
 }  // namespace
 
@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  if (!isatty(STDIN_FILENO)) {
-    // Scripted: keys from standard input, screens to standard output as text.
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    // Scripted: keys from standard input, screens to standard output as text,
+    // so that no terminal control ever lands in a file or a pipe.
     std::ios::sync_with_stdio(false);
     int status = 0;
     {
