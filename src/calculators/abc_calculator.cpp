@@ -36,6 +36,26 @@ std::string HourAngleName(double h) { return h > 180 && h < 360 ? "E" : "W"; }
 
 void Text(Console& con, const std::string& text, bool lineEnd = false) { PrintText(con, text, lineEnd); }
 
+// The input line and the table line: latitude, declination and hour angle
+// with their names.
+void AnglesLine(State& s, const char* label, double latitude, double declination, double lha,
+                const std::string& lhaName) {
+  Console& con = s.con;
+  // Each item by itself: the fit rule decides where a long name breaks the row.
+  Text(con, label);
+  PrintDegMin(con, latitude);
+  Text(con, " ");
+  Text(con, s.LatName);
+  Text(con, ",  DEC =");
+  PrintDegMin(con, declination);
+  Text(con, " ");
+  Text(con, s.DecName);
+  Text(con, ",  LHA = ");
+  PrintDegMin(con, lha);
+  Text(con, " ");
+  Text(con, lhaName, true);
+}
+
 void Degree(Console& con) { Text(con, std::string(1, kDegreeSign)); }
 
 // Each value in the pattern its own size picks.
@@ -106,18 +126,7 @@ void AbcCalculator(State& s) {
 
   ClearScreen(con);
   Text(con, "", true);
-  Text(con, " INPUT: LAT =");
-  PrintDegMin(con, latitude);
-  Text(con, " ");
-  Text(con, s.LatName);
-  Text(con, ",  DEC =");
-  PrintDegMin(con, declination);
-  Text(con, " ");
-  Text(con, s.DecName);
-  Text(con, ",  LHA = ");
-  PrintDegMin(con, lha);
-  Text(con, " ");
-  Text(con, lhaName, true);
+  AnglesLine(s, " INPUT: LAT =", latitude, declination, lha, lhaName);
 
   int band = 1;
   double reducedHa = lha;
@@ -149,18 +158,7 @@ void AbcCalculator(State& s) {
   const double tableDec = std::floor(declination + 0.5);
 
   Text(con, "", true);
-  Text(con, " TABLE: LAT =");
-  PrintDegMin(con, tableLat);
-  Text(con, " ");
-  Text(con, s.LatName);
-  Text(con, ",  DEC =");
-  PrintDegMin(con, tableDec);
-  Text(con, " ");
-  Text(con, s.DecName);
-  Text(con, ",  LHA = ");
-  PrintDegMin(con, columnLha);
-  Text(con, " ");
-  Text(con, columnLhaName, true);
+  AnglesLine(s, " TABLE: LAT =", tableLat, tableDec, columnLha, columnLhaName);
 
   // The displayed angles stay as they are; only the arithmetic takes the
   // stand-in for an hour angle of 0.
