@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct Walk {
   std::vector<std::string> answers;  // each answer with the key that ends it
   std::vector<int> frameRows;        // rows that must not change while the body scrolls
 };
+
+void PrintTo(const Walk& walk, std::ostream* os) { *os << walk.name; }
 
 const Walk kWalks[] = {
     {"table_a_low", {"1\r", "45,30\r", "\r"}, {1, 2, 3, 4, 22, 23, 24, 25}},
