@@ -16,13 +16,7 @@ using testing::Screen;
 
 // One visit of the calculator: the answers (empty = Enter) for the eleven
 // prompt rows in order, then the keys for the wait.
-struct AbcRun {
-  MemoryTerminal term;
-  State s{term};
-  AbcRun() {
-    SetStartValues(s);
-    term.RecordFrames(true);
-  }
+struct AbcRun : testing::ScreenRun {
 
   void Visit(const std::vector<std::string>& answers, const std::string& waitKeys = "Y") {
     for (const std::string& a : answers) term.Type(a + "\r");
@@ -38,15 +32,6 @@ struct AbcRun {
   std::vector<std::string> PromptScreen() const { return RowsOf(term.ClearedScreens().at(0)); }
   std::vector<std::string> ResultScreen() const { return RowsOf(term.ClearedScreens().at(1)); }
 
-  // The calculator leaves the console as the menu expects it.
-  void ExpectLeftClean() {
-    EXPECT_EQ(s.con.top, 1);
-    EXPECT_EQ(s.con.bottom, kRows);
-    EXPECT_EQ(s.con.row, 1);
-    EXPECT_EQ(s.con.col, 1);
-    Sync(s.con);
-    EXPECT_EQ(term.Rows(), Screen({}));
-  }
 };
 
 struct AbcCalculatorTest : ::testing::Test, AbcRun {};

@@ -14,10 +14,7 @@ namespace {
 using testing::RowsOf;
 using testing::Screen;
 
-struct CVisits {
-  MemoryTerminal term;
-  State s{term};
-  CVisits() { SetStartValues(s); }
+struct CVisits : testing::ScreenRun {
   // One visit: latitude degrees, minutes and azimuth (empty = Enter), then
   // Enter at the closing wait. Returns the screen as the wait left it.
   std::vector<std::string> Visit(const std::string& deg, const std::string& min, const std::string& azimuth) {

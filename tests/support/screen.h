@@ -35,6 +35,29 @@ struct ConsoleFixture : ::testing::Test {
   }
 };
 
+// A program-wide state with its start values over an in-memory terminal that
+// keeps every frame shown: what a screen test runs a screen in.
+struct ScreenRun {
+  MemoryTerminal term;
+  State s{term};
+  ScreenRun() {
+    SetStartValues(s);
+    term.RecordFrames(true);
+  }
+
+  // A screen leaves the console as the menu expects it: whole-screen region,
+  // blank, the cursor at row 1, column 1, no key left waiting.
+  void ExpectLeftClean() {
+    EXPECT_EQ(s.con.top, 1);
+    EXPECT_EQ(s.con.bottom, kRows);
+    EXPECT_EQ(s.con.row, 1);
+    EXPECT_EQ(s.con.col, 1);
+    Sync(s.con);
+    EXPECT_EQ(term.Rows(), Screen({}));
+    EXPECT_EQ(term.PendingKeys(), 0);
+  }
+};
+
 struct StateFixture : ::testing::Test {
   MemoryTerminal term;
   State s{term};

@@ -13,13 +13,7 @@
 namespace vestral::testing {
 
 // A state over an in-memory terminal that keeps every frame shown.
-struct TableRun {
-  MemoryTerminal term;
-  State s{term};
-  TableRun() {
-    SetStartValues(s);
-    term.RecordFrames(true);
-  }
+struct TableRun : testing::ScreenRun {
 
   // Runs screen for the rounded menu choice with the given entry answer; keys
   // typed a moment after the answer reach the table's polls, then Enter ends
@@ -65,16 +59,6 @@ struct TableRun {
     EXPECT_GE(checked, minFrames);
   }
 
-  // The screen leaves the console as it found it: whole-screen region, blank.
-  void ExpectLeftClean() {
-    EXPECT_EQ(s.con.top, 1);
-    EXPECT_EQ(s.con.bottom, kRows);
-    EXPECT_EQ(s.con.row, 1);
-    EXPECT_EQ(s.con.col, 1);
-    Sync(s.con);
-    EXPECT_EQ(term.Rows(), Screen({}));
-    EXPECT_EQ(term.PendingKeys(), 0);
-  }
 };
 
 // Letters typed during a table, one taken per row, then ESC: the table stops
