@@ -10,35 +10,12 @@
 #include <vector>
 
 #include "e2e/pty_harness.h"
+#include "support/menu_screen.h"
 
 namespace vestral::e2e {
 
 // The first screen: title block, menu and prompt, on an 80 x 25 display.
-inline std::vector<std::string> FirstScreen() {
-  std::vector<std::string> rows = {
-      "",
-      " VESTRAL v1.8",
-      " 15 SEPTEMBER 2004",
-      " CHECK RESULTS AGAINST OFFICIAL TABLES",
-      "",
-      " KESTRIN'S ABC AZIMUTH TABLES",
-      "",
-      "  1 = TABLE A, Lat =  0° - 60°",
-      "  2 = TABLE A, Lat = 60° - 83°",
-      "  3 = TABLE B, Lat =  0° - 60°",
-      "  4 = TABLE B, Lat = 60° - 83°",
-      "  5 = TABLE C, Lat =  0° - 68°",
-      "  6 = TABLE C, Lat = 68° - 80°",
-      "  7 = ABC CALCULATOR",
-      "  8 = C FROM LATITUDE AND AZIMUTH",
-      "  9 = HELP",
-      " 10 = EXIT",
-      "",
-      "ENTER CHOICE ?",
-  };
-  rows.resize(25);
-  return rows;
-}
+inline std::vector<std::string> FirstScreen() { return testing::MenuScreen("", true); }
 
 inline constexpr const char* kPrompt = "ENTER CHOICE ?";
 

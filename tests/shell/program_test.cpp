@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "support/menu_screen.h"
 #include "support/screen.h"
 
 namespace vestral {
@@ -12,33 +13,7 @@ namespace {
 using testing::RowsOf;
 using testing::Screen;
 
-const std::vector<std::string> kMenuRows = {
-    "",
-    "  1 = TABLE A, Lat =  0° - 60°",
-    "  2 = TABLE A, Lat = 60° - 83°",
-    "  3 = TABLE B, Lat =  0° - 60°",
-    "  4 = TABLE B, Lat = 60° - 83°",
-    "  5 = TABLE C, Lat =  0° - 68°",
-    "  6 = TABLE C, Lat = 68° - 80°",
-    "  7 = ABC CALCULATOR",
-    "  8 = C FROM LATITUDE AND AZIMUTH",
-    "  9 = HELP",
-    " 10 = EXIT",
-    "",
-};
-
-std::vector<std::string> MenuScreen(const std::string& answer, bool title) {
-  std::vector<std::string> rows;
-  if (title) {
-    rows = {"", " VESTRAL v1.8", " 15 SEPTEMBER 2004", " CHECK RESULTS AGAINST OFFICIAL TABLES",
-            "", " KESTRIN'S ABC AZIMUTH TABLES"};
-  }
-  rows.insert(rows.end(), kMenuRows.begin(), kMenuRows.end());
-  std::string prompt = "ENTER CHOICE ? " + answer;
-  while (prompt.back() == ' ') prompt.pop_back();  // rows are read without trailing blanks
-  rows.push_back(prompt);
-  return Screen(rows);
-}
+using testing::MenuScreen;
 
 TEST(Program, TitleBlockAndMenuThenExit) {
   MemoryTerminal term;
