@@ -65,7 +65,18 @@ double ReadHourAngle(Console& con) {
 
 void DegreeMark(Console& con) { WriteChars(con, std::string("  ") + kDegreeSign); }
 
-void Arrow(Console& con) { WriteChars(con, std::string(1, kDownArrow)); }
+// One row of the frame: the left column's angle from column 9, the right
+// one's from column 19, and the arrow behind the marked column when asked.
+void Columns(Console& con, void (*print)(Console&, double), double left, double right,
+             int arrowColumn = 0) {
+  const std::string arrow(1, kDownArrow);
+  TabTo(con, 9);
+  print(con, left);
+  if (arrowColumn == 1) WriteChars(con, arrow);
+  TabTo(con, 19);
+  print(con, right);
+  if (arrowColumn == 2) WriteChars(con, arrow);
+}
 
 // Heading (rows 1-4) and footer (rows 22-25), each in a region of its own whose
 // last row gets no line end, so that neither ever scrolls.
@@ -74,55 +85,29 @@ void PrintFrame(Console& con, const Variant* variant, double hourAngle, double l
   const char* label = variant != nullptr ? variant->rowLabel : "";
   ClearScreen(con);
   SetRegion(con, 1, 4);
-  TabTo(con, 9);
-  PrintDegrees(con, left);
-  TabTo(con, 19);
-  PrintDegrees(con, right);
+  Columns(con, PrintDegrees, left, right);
   PrintText(con, " HA", false);
   TabTo(con, 29);
   PrintText(con, "HOUR ANGLE = ", false);
   PrintDegMin(con, hourAngle);
-  TabTo(con, 9);  // from column 49: the next row, column 9
-  PrintMinutes(con, left);
-  TabTo(con, 19);
-  PrintMinutes(con, right);
+  Columns(con, PrintMinutes, left, right);  // TabTo(9) from column 49: the next row
   EndLine(con);
   PrintText(con, label, false);
-  TabTo(con, 9);
-  PrintDegrees(con, 360 - left);
-  TabTo(con, 19);
-  PrintDegrees(con, 360 - right);
+  Columns(con, PrintDegrees, 360 - left, 360 - right);
   PrintText(con, " HA", true);
   DegreeMark(con);
-  TabTo(con, 9);
-  PrintMinutes(con, 360 - left);
-  if (markedColumn == 1) Arrow(con);
-  TabTo(con, 19);
-  PrintMinutes(con, 360 - right);
-  if (markedColumn == 2) Arrow(con);
+  Columns(con, PrintMinutes, 360 - left, 360 - right, markedColumn);
 
   SetRegion(con, 22, 25);
   PrintText(con, label, false);
-  TabTo(con, 9);
-  PrintDegrees(con, 180 - left);
-  TabTo(con, 19);
-  PrintDegrees(con, 180 - right);
+  Columns(con, PrintDegrees, 180 - left, 180 - right);
   PrintText(con, " HA", true);
   DegreeMark(con);
-  TabTo(con, 9);
-  PrintMinutes(con, 180 - left);
-  TabTo(con, 19);
-  PrintMinutes(con, 180 - right);
+  Columns(con, PrintMinutes, 180 - left, 180 - right);
   EndLine(con);
-  TabTo(con, 9);
-  PrintDegrees(con, 180 + left);
-  TabTo(con, 19);
-  PrintDegrees(con, 180 + right);
+  Columns(con, PrintDegrees, 180 + left, 180 + right);
   PrintText(con, " HA", true);
-  TabTo(con, 9);
-  PrintMinutes(con, 180 + left);
-  TabTo(con, 19);
-  PrintMinutes(con, 180 + right);
+  Columns(con, PrintMinutes, 180 + left, 180 + right);
 }
 
 void PrintValue(Console& con, double value, bool lineEnd) {
