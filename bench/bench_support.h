@@ -25,6 +25,19 @@ inline constexpr const char* kAbcPrompts[] = {
     "ENTER DECLINATION (MIN)", "ENTER DECLINATION SIGN", "ENTER LHA (DEG)",     "ENTER LHA (MIN)",
 };
 
+// Answers each ABC prompt with Enter once it is asked; the bytes written
+// before the last Enter in beforeLast. False when a prompt never came.
+template <typename Pty>
+bool EnterAtAbcPrompts(Pty& pty, std::size_t& beforeLast) {
+  for (const char* prompt : kAbcPrompts) {
+    if (!pty.WaitForText(prompt)) return false;
+    pty.Settle(0.1);
+    beforeLast = pty.BytesWritten();
+    pty.Send("\r");
+  }
+  return true;
+}
+
 inline double Now() {
   timespec t{};
   clock_gettime(CLOCK_MONOTONIC, &t);
@@ -89,6 +102,13 @@ inline std::string Format(const char* format, double value) {
   char buf[64];
   std::snprintf(buf, sizeof buf, format, value);
   return buf;
+}
+
+// A row of bytes written against the least the screen's changes need.
+inline void BytesRow(const std::string& figure, double bytes, long least, const std::string& target) {
+  Row(figure, Format("%.0f", bytes) + " B; least " + std::to_string(least) + " cells; " +
+                  Format("%.2fx", bytes / static_cast<double>(least)),
+      target);
 }
 
 }  // namespace vestral::bench

@@ -41,11 +41,8 @@ bool Capture(const std::string& dir) {
   pty.Settle(0.1);
   pty.Send("7\r");
   // Enter at each of the eight prompts, each once it is asked.
-  for (const char* prompt : vestral::bench::kAbcPrompts) {
-    if (!pty.WaitForText(prompt)) return Fail("an ABC prompt never came");
-    pty.Settle(0.1);
-    pty.Send("\r");
-  }
+  std::size_t unused = 0;
+  if (!vestral::bench::EnterAtAbcPrompts(pty, unused)) return Fail("an ABC prompt never came");
   if (!pty.WaitForText("PRESS 'Y' TO CONTINUE")) return Fail("no ABC result");
   pty.Settle(0.3);
   if (!Save(pty, dir + "/abc-result.txt")) return Fail("cannot write abc-result.txt");

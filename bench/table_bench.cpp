@@ -129,12 +129,7 @@ bool RunOnce(Run& run) {
   if (!pty.WaitForText(kMenuPrompt)) return Fail("no menu after the table");
   pty.Settle(0.1);
   pty.Send("7\r");
-  for (const char* prompt : vestral::bench::kAbcPrompts) {
-    if (!pty.WaitForText(prompt)) return Fail("an ABC prompt never came");
-    pty.Settle(0.1);
-    from = pty.BytesWritten();
-    pty.Send("\r");
-  }
+  if (!vestral::bench::EnterAtAbcPrompts(pty, from)) return Fail("an ABC prompt never came");
   if (!pty.WaitForText("PRESS 'Y' TO CONTINUE")) return Fail("no ABC result");
   pty.Settle(0.3);
   run.abcOut = pty.Output().substr(from);
@@ -213,19 +208,15 @@ int main(int argc, char** argv) {
                           " ms in " + Format("%.2f", Median(walls)) + " s)",
                       "at most 1%");
   const double tb = Median(tableBytes);
-  vestral::bench::Row("bytes to the terminal, full choice-1 table" + of,
-                      Format("%.0f", tb) + " B; least " + std::to_string(tableLeast) + " cells; " +
-                          Format("%.2fx", tb / static_cast<double>(tableLeast)),
-                      "under 8 KB; under 2x least");
+  vestral::bench::BytesRow("bytes to the terminal, full choice-1 table" + of, tb, tableLeast,
+                           "under 8 KB; under 2x least");
   vestral::bench::Row("table body scrolled by the terminal's own scrolling",
                       std::to_string(scrolling.regions) + " scrolls in a scroll region, " +
                           std::to_string(scrolling.moves) + " line moves",
                       "scrolls, no repaint");
   const double ab = Median(abcBytes);
-  vestral::bench::Row("bytes to the terminal, ABC calculator result" + of,
-                      Format("%.0f", ab) + " B; least " + std::to_string(abcLeast) + " cells; " +
-                          Format("%.2fx", ab / static_cast<double>(abcLeast)),
-                      "under 2x least");
+  vestral::bench::BytesRow("bytes to the terminal, ABC calculator result" + of, ab, abcLeast,
+                           "under 2x least");
   vestral::bench::Row("peak memory (ru_maxrss of the program)",
                       Format("%.1f MB", static_cast<double>(children.ru_maxrss) / 1024) + " (VmHWM " +
                           Format("%.1f MB", static_cast<double>(peakKb) / 1024) + ")",
