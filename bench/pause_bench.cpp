@@ -16,7 +16,7 @@ namespace {
 class ClockOnlyTerminal : public vestral::Terminal {
  public:
   void Show(const vestral::Frame&) override {}
-  void ScrollUp(int, int) override {}
+  void ScrollUp(int, int, const vestral::Frame::Row&) override {}
   void ScreenCleared() override {}
   void Beep() override {}
   std::optional<vestral::Key> PollKey() override { return std::nullopt; }

@@ -57,11 +57,11 @@ class ShadowTerminal : public vestral::MemoryTerminal {
     MemoryTerminal::Show(frame);
   }
 
-  void ScrollUp(int top, int bottom) override {
+  void ScrollUp(int top, int bottom, const vestral::Frame::Row& leaving) override {
     auto& cells = shadow_.cells;
     for (int r = top; r < bottom; ++r) cells[r - 1] = cells[r];
     cells[bottom - 1].fill(' ');
-    MemoryTerminal::ScrollUp(top, bottom);
+    MemoryTerminal::ScrollUp(top, bottom, leaving);
   }
 
   Key WaitKey() override {

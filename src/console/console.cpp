@@ -7,9 +7,9 @@ namespace {
 
 void ScrollRegion(Console& con) {
   auto& cells = con.screen.cells;
+  con.term.ScrollUp(con.top, con.bottom, cells[con.top - 1]);
   for (int r = con.top; r < con.bottom; ++r) cells[r - 1] = cells[r];
   cells[con.bottom - 1].fill(' ');
-  con.term.ScrollUp(con.top, con.bottom);
 }
 
 void WriteChar(Console& con, unsigned char ch) {

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "console/keys.h"
+#include "console/key_reader.h"
 #include "console/real_clock.h"
 
 // Last, and without its function-like macros (erase, move, clear, ...), which
@@ -38,8 +38,6 @@ namespace vestral {
 namespace {
 
 constexpr char kTooSmallNotice[] = "Please make the window at least 80 x 25";
-// How long the rest of an escape sequence may take to arrive after its start.
-constexpr int kSequenceWaitMs = 30;
 
 // What the signal handlers leave for the terminal to act on at its next call.
 // A handler can reach nothing but variables like these, hence file scope.
@@ -194,7 +192,7 @@ class CursesTerminal final : public Terminal {
   CursesTerminal& operator=(const CursesTerminal&) = delete;
 
   void Show(const Frame& frame) override;
-  void ScrollUp(int top, int bottom) override;
+  void ScrollUp(int top, int bottom, const Frame::Row& leaving) override;
   void ScreenCleared() override {}
   void Beep() override { beep(); }
   std::optional<Key> PollKey() override { return NextKey(false); }
@@ -222,7 +220,7 @@ class CursesTerminal final : public Terminal {
   void ShowNotice();
   void DrainWake();
   void ReadWaiting();
-  bool InputWithin(int ms);
+  void WaitForInput(double until);
   std::optional<Key> NextKey(bool wait);
   int RowBelowLastWritten() const;
 
@@ -231,8 +229,7 @@ class CursesTerminal final : public Terminal {
   bool haveShellModes_ = false;
   int wake_[2] = {-1, -1};
   std::vector<std::pair<int, struct sigaction>> savedActions_;
-  std::vector<KeySequence> keys_;
-  std::string input_;  // bytes read from the keyboard, not yet decoded
+  KeyReader keys_{KeyReader::Mode::kTimed};  // the keyboard's bytes, decoded
   Frame wanted_;       // the frame last asked for
   Frame drawn_;        // what the window holds, scrolls included
   bool drawnValid_ = false;
@@ -271,7 +268,7 @@ CursesTerminal::CursesTerminal() {
   scrollok(stdscr, FALSE);
   leaveok(stdscr, FALSE);
   LeaveAlternateScreen();
-  keys_ = TerminalKeys();
+  keys_ = KeyReader(KeyReader::Mode::kTimed, TerminalKeys());
   ArmSafetyNets();
   Measure(false);
 }
@@ -498,7 +495,7 @@ void CursesTerminal::Show(const Frame& frame) {
 
 // The same move on the remembered copy and in the window, whose refresh then
 // scrolls the terminal's rows instead of rewriting them.
-void CursesTerminal::ScrollUp(int top, int bottom) {
+void CursesTerminal::ScrollUp(int top, int bottom, const Frame::Row&) {
   if (top < 1 || bottom > kRows || top > bottom) return;
   auto& cells = drawn_.cells;
   for (int r = top; r < bottom; ++r) cells[r - 1] = cells[r];
@@ -519,7 +516,7 @@ void CursesTerminal::ReadWaiting() {
     char buf[512];
     const ssize_t got = read(STDIN_FILENO, buf, sizeof buf);
     if (got > 0) {
-      input_.append(buf, static_cast<std::size_t>(got));
+      keys_.Feed(std::string_view(buf, static_cast<std::size_t>(got)), MonotonicSeconds());
       if (static_cast<std::size_t>(got) < sizeof buf) return;
       continue;
     }
@@ -528,15 +525,15 @@ void CursesTerminal::ReadWaiting() {
   }
 }
 
-bool CursesTerminal::InputWithin(int ms) {
-  // A signal (a resize, say) must not cut the wait short and split a sequence.
-  const double until = MonotonicSeconds() + ms / 1000.0;
+// Until input comes or the time is up. A signal (a resize, say) does not cut
+// the wait short, so a sequence is never split by one.
+void CursesTerminal::WaitForInput(double until) {
   for (;;) {
     const int left = static_cast<int>(std::ceil((until - MonotonicSeconds()) * 1000));
+    if (left <= 0) return;
     pollfd in{STDIN_FILENO, POLLIN, 0};
-    const int n = poll(&in, 1, std::max(left, 0));
-    if (n > 0) return true;
-    if (n == 0 || errno != EINTR || left <= 0) return false;
+    const int n = poll(&in, 1, left);
+    if (n != 0 && !(n < 0 && errno == EINTR)) return;
   }
 }
 
@@ -549,19 +546,11 @@ std::optional<Key> CursesTerminal::NextKey(bool wait) {
       return Key::Break();
     }
     ReadWaiting();
-    while (!input_.empty()) {
-      DecodeResult r = DecodeKey(input_, true, keys_);
-      if (r.status == DecodeResult::kNeedMore) {
-        // A lone ESC is the Esc key at once; the rest of a longer sequence is
-        // on its way or never comes.
-        if (input_ != "\x1b" && InputWithin(kSequenceWaitMs)) {
-          ReadWaiting();
-          continue;
-        }
-        r = DecodeKey(input_, false, keys_);
-      }
-      input_.erase(0, std::max<std::size_t>(r.used, 1));
-      if (r.status == DecodeResult::kKey) return r.key;
+    if (std::optional<Key> key = keys_.Next(MonotonicSeconds())) return key;
+    if (keys_.Holding()) {
+      // The rest of a sequence is on its way, or never comes.
+      WaitForInput(keys_.HoldUntil());
+      continue;
     }
     if (!wait) return std::nullopt;
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wake_[0], POLLIN, 0}};

@@ -36,6 +36,14 @@ const std::vector<KeySequence>& StandardKeySequences() {
   return kTable;
 }
 
+// OSC, DCS, SOS, PM and APC: strings a terminal sends in answer to a query
+// (or a paste of one), never keys a person typed.
+bool StartsControlString(std::string_view buf) {
+  if (buf.size() < 2 || buf[0] != '\x1b') return false;
+  const char c = buf[1];
+  return c == ']' || c == 'P' || c == 'X' || c == '^' || c == '_';
+}
+
 namespace {
 
 // The length of a complete CSI (ESC [ parameters final) or SS3 (ESC O
@@ -55,6 +63,25 @@ bool StartsAKnownSequence(std::string_view buf, const std::vector<KeySequence>& 
   for (const KeySequence& k : table)
     if (k.bytes.size() > buf.size() && std::string_view(k.bytes).substr(0, buf.size()) == buf) return true;
   return false;
+}
+
+constexpr std::size_t kMouseReportLength = 6;
+
+DecodeResult Unknown(std::size_t used) {
+  return {DecodeResult::kKey, Key::Extended(scan::kUnknown), used};
+}
+
+// The string runs to BEL or ESC \. Any other ESC ends it too and begins the
+// next key; without a terminator it runs to the end of the input.
+DecodeResult ControlString(std::string_view buf, bool moreMayCome) {
+  for (std::size_t i = 2; i < buf.size(); ++i) {
+    if (buf[i] == '\a') return Unknown(i + 1);
+    if (buf[i] != '\x1b') continue;
+    if (i + 1 == buf.size()) break;
+    return Unknown(buf[i + 1] == '\\' ? i + 2 : i);
+  }
+  if (moreMayCome) return {DecodeResult::kNeedMore, {}, 0};
+  return Unknown(buf.size());
 }
 
 DecodeResult Utf8(std::string_view buf, bool moreMayCome) {
@@ -91,12 +118,20 @@ DecodeResult DecodeKey(std::string_view buf, bool moreMayCome,
       if (buf.substr(0, k.bytes.size()) == k.bytes) return {DecodeResult::kKey, k.key, k.bytes.size()};
     }
     if (moreMayCome && StartsAKnownSequence(buf, table)) return {DecodeResult::kNeedMore, {}, 0};
+    if (StartsControlString(buf)) return ControlString(buf, moreMayCome);
+    if (buf.substr(0, 3) == "\x1b[M") {
+      // An X10 mouse report: three bytes of button and place follow, any values.
+      if (buf.size() >= kMouseReportLength) return Unknown(kMouseReportLength);
+      return moreMayCome ? DecodeResult{DecodeResult::kNeedMore, {}, 0} : Unknown(buf.size());
+    }
     if (buf.size() == 1 || (buf[1] != '[' && buf[1] != 'O')) return {DecodeResult::kKey, Key::Char(27), 1};
     const std::size_t length = EscapeLength(buf);
     if (length > 0) return {DecodeResult::kSkip, {}, length};
     if (moreMayCome) return {DecodeResult::kNeedMore, {}, 0};
     return {DecodeResult::kSkip, {}, buf.size()};
   }
+  // CR LF, from a script with CR LF line ends or a paste, is one Enter.
+  if (c == '\r' && buf.size() > 1 && buf[1] == '\n') return {DecodeResult::kKey, Key::Char(13), 2};
   if (c == '\r' || c == '\n') return {DecodeResult::kKey, Key::Char(13), 1};
   if (c == 0x7f || c == 0x08) return {DecodeResult::kKey, Key::Char(8), 1};
   if (c >= 0x80) return Utf8(buf, moreMayCome);

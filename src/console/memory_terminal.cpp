@@ -4,27 +4,26 @@
 #include <cmath>
 
 #include "console/cp437.h"
-#include "console/keys.h"
 
 namespace vestral {
 
 MemoryTerminal::MemoryTerminal(double startSeconds) : start_(startSeconds), now_(startSeconds) {}
 
 MemoryTerminal::~MemoryTerminal() {
-  if (out_ != nullptr && !Blank(shown_)) {
-    *out_ << ScreenText(shown_);
-    out_->flush();
-  }
+  if (pages_) pages_->WritePage(shown_, false);
+}
+
+void MemoryTerminal::SetOutput(std::ostream* out) {
+  pages_ = out != nullptr ? std::make_unique<PageWriter>(*out) : nullptr;
 }
 
 void MemoryTerminal::Type(std::string_view bytes) { TypeAt(kWhenWaited, bytes); }
 
 void MemoryTerminal::TypeAt(double secondsSinceStart, std::string_view bytes) {
-  while (!bytes.empty()) {
-    DecodeResult r = DecodeKey(bytes, false);
-    if (r.status == DecodeResult::kKey) TypeKey(r.key, secondsSinceStart);
-    bytes.remove_prefix(r.used == 0 ? 1 : r.used);
-  }
+  KeyReader reader(KeyReader::Mode::kStream);
+  reader.Feed(bytes, 0);
+  reader.End();
+  while (std::optional<Key> key = reader.Next(0)) TypeKey(*key, secondsSinceStart);
 }
 
 void MemoryTerminal::TypeKey(Key key, double secondsSinceStart) {
@@ -40,12 +39,7 @@ bool MemoryTerminal::Blank(const Frame& frame) {
   return true;
 }
 
-std::string MemoryTerminal::RowText(const Frame& frame, int row) {
-  const auto& cells = frame.cells[row - 1];
-  std::string_view raw(reinterpret_cast<const char*>(cells.data()), cells.size());
-  std::size_t end = raw.find_last_not_of(' ');
-  return Cp437ToUtf8(end == std::string_view::npos ? std::string_view() : raw.substr(0, end + 1));
-}
+std::string MemoryTerminal::RowText(const Frame& frame, int row) { return vestral::RowText(frame.cells[row - 1]); }
 
 std::string MemoryTerminal::ScreenText(const Frame& frame) {
   std::vector<std::string> rows;
@@ -69,15 +63,26 @@ void MemoryTerminal::Show(const Frame& frame) {
   if (record_) shownFrames_.push_back(frame);
 }
 
-void MemoryTerminal::ScrollUp(int, int) { ++scrolls_; }
+void MemoryTerminal::ScrollUp(int top, int, const Frame::Row& leaving) {
+  ++scrolls_;
+  if (pages_) {
+    pages_->RowLeft(top, leaving);
+    CheckOutput();
+  }
+}
 
 void MemoryTerminal::ScreenCleared() {
-  if (Blank(shown_)) return;
-  cleared_.push_back(shown_);
-  if (out_ != nullptr) {
-    *out_ << ScreenText(shown_) << "\f\n";
-    out_->flush();
+  if (pages_) {
+    pages_->WritePage(shown_, true);
+    CheckOutput();
+    return;
   }
+  if (!Blank(shown_)) cleared_.push_back(shown_);
+}
+
+// Nobody reads what follows a failed write: the run ends there.
+void MemoryTerminal::CheckOutput() {
+  if (pages_->Failed()) throw ProgramExit{1};
 }
 
 std::optional<Key> MemoryTerminal::PollKey() {
@@ -90,26 +95,19 @@ std::optional<Key> MemoryTerminal::PollKey() {
 bool MemoryTerminal::ReadStreamKey(Key& key) {
   if (in_ == nullptr) return false;
   for (;;) {
-    if (pending_.empty()) {
-      int c = in_->get();
-      if (c == std::char_traits<char>::eof()) return false;
-      pending_.push_back(static_cast<char>(c));
-    }
-    DecodeResult r = DecodeKey(pending_, true);
-    while (r.status == DecodeResult::kNeedMore) {
-      int c = in_->get();
-      if (c == std::char_traits<char>::eof()) {
-        r = DecodeKey(pending_, false);
-        break;
-      }
-      pending_.push_back(static_cast<char>(c));
-      r = DecodeKey(pending_, true);
-    }
-    pending_.erase(0, std::min<std::size_t>(r.used == 0 ? 1 : r.used, pending_.size()));
-    if (r.status == DecodeResult::kKey) {
-      key = r.key;
+    if (std::optional<Key> k = reader_.Next(now_)) {
+      key = *k;
       return true;
     }
+    if (inEnded_) return false;
+    const int c = in_->get();
+    if (c == std::char_traits<char>::eof()) {
+      inEnded_ = true;
+      reader_.End();
+      continue;
+    }
+    const char byte = static_cast<char>(c);
+    reader_.Feed(std::string_view(&byte, 1), now_);
   }
 }
 

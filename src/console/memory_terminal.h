@@ -5,11 +5,14 @@
 #include <deque>
 #include <istream>
 #include <limits>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/key_reader.h"
+#include "console/page_writer.h"
 #include "console/terminal.h"
 
 namespace vestral {
@@ -35,18 +38,21 @@ class MemoryTerminal : public Terminal {
   void BreakAt(double secondsSinceStart);
 
   // Scripted mode: keys decoded lazily from the stream once the scripted keys
-  // are used up; the end of the stream is the break key. Screens are written
-  // to the output as text each time a non-blank screen is cleared, and the
-  // last one when the terminal goes away.
+  // are used up; the end of the stream is the break key. Each screen is
+  // written to the output as a page when it is cleared, and the last one when
+  // the terminal goes away; cleared screens are then not kept, so memory stays
+  // bounded however long the session runs. A failed write ends the program
+  // with status 1.
   void SetInput(std::istream* in) { in_ = in; }
-  void SetOutput(std::ostream* out) { out_ = out; }
+  void SetOutput(std::ostream* out);
   void SetInteractive(bool interactive) { interactive_ = interactive; }
 
   // What the display shows.
   std::string Row(int row) const;  // 1..25, UTF-8, trailing blanks cut
   std::vector<std::string> Rows() const;
   const Frame& Shown() const { return shown_; }
-  // Every non-blank screen just before it was cleared, in order.
+  // Every non-blank screen just before it was cleared, in order (none are
+  // kept while an output stream takes them).
   const std::vector<Frame>& ClearedScreens() const { return cleared_; }
   static std::string RowText(const Frame& frame, int row);
   static std::string ScreenText(const Frame& frame);  // rows joined by "\n", trailing empty rows dropped
@@ -64,7 +70,7 @@ class MemoryTerminal : public Terminal {
   int PendingKeys() const { return static_cast<int>(keys_.size()); }
 
   void Show(const Frame& frame) override;
-  void ScrollUp(int top, int bottom) override;
+  void ScrollUp(int top, int bottom, const Frame::Row& leaving) override;
   void ScreenCleared() override;
   void Beep() override { ++beeps_; }
   std::optional<Key> PollKey() override;
@@ -80,14 +86,16 @@ class MemoryTerminal : public Terminal {
     double at;  // absolute virtual time, or kWhenWaited
   };
   bool ReadStreamKey(Key& key);
+  void CheckOutput();
   static bool Blank(const Frame& frame);
 
   double start_;
   double now_;
   std::deque<ScriptedKey> keys_;
   std::istream* in_ = nullptr;
-  std::ostream* out_ = nullptr;
-  std::string pending_;  // stream bytes read but not yet decoded
+  bool inEnded_ = false;
+  KeyReader reader_{KeyReader::Mode::kStream};
+  std::unique_ptr<PageWriter> pages_;
   bool interactive_ = true;
   Frame shown_;
   std::vector<Frame> cleared_;

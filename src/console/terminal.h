@@ -15,7 +15,8 @@ inline constexpr int kCols = 80;
 // What the display should show: cells hold code page 437 bytes, rows and
 // columns count from 1 as on the console (cell [r-1][c-1]).
 struct Frame {
-  std::array<std::array<unsigned char, kCols>, kRows> cells{};
+  using Row = std::array<unsigned char, kCols>;
+  std::array<Row, kRows> cells{};
   int cursorRow = 1;  // 1..25
   int cursorCol = 1;  // 1..80, the visible place of the cursor
   bool cursorVisible = true;
@@ -59,6 +60,9 @@ inline constexpr unsigned char kCtrlRight = 116;
 inline constexpr unsigned char kCtrlEnd = 117;
 inline constexpr unsigned char kF11 = 133;
 inline constexpr unsigned char kF12 = 134;
+// No key of the PC keyboard: a control string or a mouse report the terminal
+// sent. The editor beeps at it.
+inline constexpr unsigned char kUnknown = 255;
 }  // namespace scan
 
 // Thrown to leave the program from any depth; main turns it into the exit
@@ -72,11 +76,11 @@ class Terminal {
   virtual ~Terminal() = default;
 
   // Screen. Show brings the display up to the frame. ScrollUp tells that rows
-  // top..bottom of the model just moved up by one, so the display can scroll
-  // them instead of repainting. ScreenCleared comes after a Show of the last
-  // frame before the model blanks its screen.
+  // top..bottom of the model move up by one, `leaving` (row top) going out,
+  // so the display can scroll them instead of repainting. ScreenCleared comes
+  // after a Show of the last frame before the model blanks its screen.
   virtual void Show(const Frame& frame) = 0;
-  virtual void ScrollUp(int top, int bottom) = 0;
+  virtual void ScrollUp(int top, int bottom, const Frame::Row& leaving) = 0;
   virtual void ScreenCleared() = 0;
   virtual void Beep() = 0;
 

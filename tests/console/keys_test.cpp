@@ -94,6 +94,28 @@ const Case kCases[] = {
     {"mouse report", "\x1b[<0;1;1M", false, kSkip, {}, 9},
     {"ss3 keypad", "\x1bOM", false, kSkip, {}, 3},
     {"broken csi", "\x1b[1\r", true, kSkip, {}, 3},
+    // CR LF is one Enter; a CR alone never waits for a LF.
+    {"cr lf", "\r\nx", true, kKey, C(13), 2},
+    {"cr cr", "\r\r\n", true, kKey, C(13), 1},
+    {"cr alone", "\r", true, kKey, C(13), 1},
+    {"lf cr", "\n\r", true, kKey, C(13), 1},
+    // Control strings, to BEL or ESC \, are one unknown key.
+    {"osc title bel", "\x1b]0;title\x07" "1", true, kKey, X(scan::kUnknown), 10},
+    {"osc st", "\x1b]0;t\x1b\\1", true, kKey, X(scan::kUnknown), 7},
+    {"dcs", "\x1bP1$r0m\x1b\\", true, kKey, X(scan::kUnknown), 9},
+    {"sos", "\x1bXabc\x07", true, kKey, X(scan::kUnknown), 6},
+    {"pm", "\x1b^abc\x07", true, kKey, X(scan::kUnknown), 6},
+    {"apc", "\x1b_abc\x07", true, kKey, X(scan::kUnknown), 6},
+    {"osc ended by another esc", "\x1b]0;t\x1b[D", true, kKey, X(scan::kUnknown), 5},
+    {"osc waits", "\x1b]0;tit", true, kNeedMore, {}, 0},
+    {"osc waits at its esc", "\x1b]0;t\x1b", true, kNeedMore, {}, 0},
+    {"osc at the end of input", "\x1b]0;tit", false, kKey, X(scan::kUnknown), 7},
+    {"osc esc at the end of input", "\x1b]0;t\x1b", false, kKey, X(scan::kUnknown), 6},
+    // An X10 mouse report: ESC [ M and three bytes of any value.
+    {"x10 mouse", "\x1b[M !!1", true, kKey, X(scan::kUnknown), 6},
+    {"x10 mouse high bytes", "\x1b[M\xff\x1b\r", true, kKey, X(scan::kUnknown), 6},
+    {"half x10 mouse", "\x1b[M ", true, kNeedMore, {}, 0},
+    {"x10 mouse cut off", "\x1b[M !", false, kKey, X(scan::kUnknown), 5},
     // UTF-8: a code point with a code page 437 byte is that byte.
     {"degree", "\xC2\xB0", false, kKey, C(248), 2},
     {"down arrow glyph", "\xE2\x86\x93", false, kSkip, {}, 3},  // the glyph of 25, not a key

@@ -66,6 +66,37 @@ TEST_F(LinePromptTest, UnknownKeysBeepAndLeaveTheLine) {
   EXPECT_EQ(term.Beeps(), 3);
 }
 
+// What a terminal sends of its own (a title report, a status string, a mouse
+// click) is one unknown key: one beep, and nothing of it in the answer.
+TEST_F(LinePromptTest, TerminalReportsAreOneUnknownKey) {
+  const struct {
+    const char* name;
+    std::string keys;
+  } cases[] = {
+      {"osc title to bel", "1\x1b]0;title\a0\r"},
+      {"osc colour to esc backslash", "1\x1b]11;rgb:0000/0000/0000\x1b\\0\r"},
+      {"dcs", "1\x1bP1$r0m\x1b\\0\r"},
+      {"apc", "1\x1b_Gi=1;OK\x1b\\0\r"},
+      {"x10 mouse click", "1\x1b[M !!0\r"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryTerminal t;
+    Console cn{t};
+    t.Type(c.keys);
+    EXPECT_EQ(EditLine(cn), "10");
+    EXPECT_EQ(t.Beeps(), 1);
+  }
+}
+
+TEST_F(LinePromptTest, CrLfIsOneEnter) {
+  term.Type("1\r\n2\r\n\n");
+  EXPECT_EQ(EditLine(con), "1");
+  EXPECT_EQ(EditLine(con), "2");
+  EXPECT_EQ(EditLine(con), "");  // a LF alone is Enter
+  EXPECT_EQ(term.PendingKeys(), 0);
+}
+
 TEST_F(LinePromptTest, LineIsHeldTo255Characters) {
   EXPECT_EQ(Edit(std::string(260, '7') + "\r"), std::string(255, '7'));
   EXPECT_EQ(term.Beeps(), 5);

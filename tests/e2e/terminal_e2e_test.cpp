@@ -13,6 +13,8 @@
 
 #include "e2e/e2e_support.h"
 #include "e2e/pty_harness.h"
+#include "shell/program.h"
+#include "support/screen.h"
 
 namespace vestral::e2e {
 namespace {
@@ -205,30 +207,15 @@ TEST(Keys, EditingKeysAsTheEmulatorSendsThem) {
   vterm_free(vt);
 }
 
-// Scripted mode on the same keys: the model's screens as text.
-std::vector<std::string> ScriptedFinalScreen(const std::string& keys) {
-  char path[] = "/tmp/vestral-e2e-XXXXXX";
-  const int fd = mkstemp(path);
-  if (fd < 0) return {};
-  if (write(fd, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) {
-    close(fd);
-    return {};
-  }
-  close(fd);
-  const std::string command = std::string("'") + VESTRAL_BINARY + "' < " + path;
-  FILE* p = popen(command.c_str(), "r");
-  std::string out;
-  char buf[4096];
-  for (size_t n; p != nullptr && (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-  if (p != nullptr) pclose(p);
-  unlink(path);
-  const auto lastFeed = out.rfind("\f\n");
-  if (lastFeed != std::string::npos) out = out.substr(lastFeed + 2);
-  std::vector<std::string> rows;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) rows.push_back(line);
-  rows.resize(25);
-  return rows;
+// The in-memory model on the same keys: its screen at the last wait for a key.
+std::vector<std::string> ModelScreenAtLastWait(const std::string& keys) {
+  MemoryTerminal term;
+  term.RecordFrames(true);
+  term.SetInteractive(false);  // the end of the keys ends the run there
+  term.Type(keys);
+  EXPECT_EQ(RunProgram(term), 0);
+  if (term.WaitScreens().empty()) return {};
+  return testing::RowsOf(term.WaitScreens().back());
 }
 
 // A table body of 61 rows in a 17-row region: the terminal scrolls the region
@@ -249,13 +236,7 @@ TEST(Drawing, TableBodyScrollsTheRegionAndMatchesTheModel) {
   EXPECT_LT(bytes, 61u * 100) << "the table body is repainted rather than scrolled";
   EXPECT_NE(s.pty.Output().find("\x1b[5;21r", start), std::string::npos) << "no scroll region set";
 
-  std::vector<std::string> model = ScriptedFinalScreen("1\r45,30\r");
-  for (std::string& row : model) {
-    // The end of the script is the break key there.
-    if (const auto at = row.find("*Break*"); at != std::string::npos) row.erase(at);
-    while (!row.empty() && row.back() == ' ') row.pop_back();
-  }
-  EXPECT_TRUE(SameRows(s.pty.Rows(), model));
+  EXPECT_TRUE(SameRows(s.pty.Rows(), ModelScreenAtLastWait("1\r45,30\r")));
   s.pty.Send("\r10\r");
   EXPECT_EQ(s.pty.WaitExit(), 0);
 }
