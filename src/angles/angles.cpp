@@ -7,6 +7,15 @@
 
 namespace vestral {
 
+double ReduceHourAngle(double h) {
+  if (h < 0 || h > 360) {
+    h = std::fmod(h, 360);
+    if (h < 0) h += 360;
+    if (h >= 360) h = 0;  // a tiny negative remainder plus 360 rounds to 360
+  }
+  return h == 0 ? 0 : h;
+}
+
 double Cot(double x) { return 1 / std::tan(x); }
 
 double Csc(double x) { return 1 / std::sin(x); }

@@ -25,12 +25,6 @@ double UsableHourAngle(double h, double degPerRad) { return h / degPerRad == 0 ?
 
 double UsableC(double c) { return c == 0 ? kNearlyZero : c; }
 
-// A lone lower-case n or s is taken as the capital; every other text stays.
-void MapName(std::string& name) {
-  if (name == "n") name = "N";
-  if (name == "s") name = "S";
-}
-
 // East when strictly between 180 and 360; 0, 180 and 360 are west.
 std::string HourAngleName(double h) { return h > 180 && h < 360 ? "E" : "W"; }
 
@@ -103,25 +97,23 @@ void AbcCalculator(State& s) {
   Console& con = s.con;
   const double degPerRad = s.DegPerRad;
 
+  // Latitude and declination beyond 90 degrees name no place on the sphere:
+  // they are asked again.
   Text(con, "", true);
-  const double latitude =
-      AskDegreesMinutes(con, "ENTER LATITUDE (DEG) ", s.LatDegrees, "ENTER LATITUDE (MIN) ", s.LatMinutes);
-  Text(con, "ENTER LATITUDE SIGN (N/S) ");
-  PromptText(con, s.LatName);
-  MapName(s.LatName);
+  const double latitude = std::fabs(AskDegreesMinutes(con, "ENTER LATITUDE (DEG) ", s.LatDegrees,
+                                                      "ENTER LATITUDE (MIN) ", s.LatMinutes, 90));
+  AskName(con, "ENTER LATITUDE SIGN (N/S) ", s.LatName);
 
   Text(con, "", true);
-  const double declination = AskDegreesMinutes(con, "ENTER DECLINATION (DEG) ", s.DecDegrees,
-                                               "ENTER DECLINATION (MIN) ", s.DecMinutes);
-  Text(con, "ENTER DECLINATION SIGN (N/S) ");
-  PromptText(con, s.DecName);
-  MapName(s.DecName);
+  const double declination = std::fabs(AskDegreesMinutes(con, "ENTER DECLINATION (DEG) ", s.DecDegrees,
+                                                         "ENTER DECLINATION (MIN) ", s.DecMinutes, 90));
+  AskName(con, "ENTER DECLINATION SIGN (N/S) ", s.DecName);
 
   Text(con, "", true);
-  double lha = AskDegreesMinutes(con, "ENTER LHA (DEG) ", s.LhaDegrees, "ENTER LHA (MIN) ", s.LhaMinutes);
-  // Whole turns beyond 360 are taken off, so that every hour angle lies in one
-  // of the four quadrants; the input line shows the reduced angle.
-  if (lha > 360) lha = std::fmod(lha, 360);
+  // As the table screens take it: a negative hour angle is an eastern one,
+  // and whole turns are taken off. The input line shows the reduced angle.
+  const double lha =
+      ReduceHourAngle(AskDegreesMinutes(con, "ENTER LHA (DEG) ", s.LhaDegrees, "ENTER LHA (MIN) ", s.LhaMinutes));
   const std::string lhaName = HourAngleName(lha);
 
   ClearScreen(con);

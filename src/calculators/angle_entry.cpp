@@ -6,19 +6,44 @@
 #include "console/prompts.h"
 
 namespace vestral {
+namespace {
+
+bool TakeName(std::string& answer) {
+  if (answer == "N" || answer == "n") {
+    answer = "N";
+    return true;
+  }
+  if (answer == "S" || answer == "s") {
+    answer = "S";
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 double AskDegreesMinutes(Console& con, std::string_view degreesPrompt, double& degrees,
-                         std::string_view minutesPrompt, double& minutes) {
-  PrintText(con, degreesPrompt, false);
-  PromptNumber(con, degrees);
+                         std::string_view minutesPrompt, double& minutes, double limit) {
   for (;;) {
+    PrintText(con, degreesPrompt, false);
+    PromptNumber(con, degrees);
     PrintText(con, minutesPrompt, false);
     PromptNumber(con, minutes);
-    // The minutes join the degrees with their own sign before the absolute value.
-    const double angle = std::fabs(degrees + minutes / 60);
-    if (std::isfinite(angle)) return angle;
-    SayOverflow(con);
+    // Degrees and minutes that fit a double each can still sum beyond it.
+    const double angle = degrees + minutes / 60;
+    if (!std::isfinite(angle)) {
+      SayOverflow(con);
+    } else if (std::fabs(angle) > limit) {
+      SayRedo(con);
+    } else {
+      return angle;
+    }
   }
+}
+
+void AskName(Console& con, std::string_view prompt, std::string& name) {
+  PrintText(con, prompt, false);
+  PromptText(con, name, TakeName);
 }
 
 }  // namespace vestral

@@ -21,8 +21,8 @@ void CFromAzimuth(State& s) {
   Console& con = s.con;
 
   PrintText(con, "", true);
-  const double latitude =
-      AskDegreesMinutes(con, "ENTER LATITUDE (DEG) ", s.LatDegrees, "ENTER LATITUDE (MIN) ", s.LatMinutes);
+  const double latitude = std::fabs(AskDegreesMinutes(con, "ENTER LATITUDE (DEG) ", s.LatDegrees,
+                                                      "ENTER LATITUDE (MIN) ", s.LatMinutes, 90));
 
   PrintText(con, "", true);
   PrintText(con, "ENTER AZIMUTH (DEG) ", false);

@@ -33,12 +33,23 @@ void PromptNumber(Console& con, double& value) {
 }
 
 void PromptText(Console& con, std::string& text) {
+  PromptText(con, text, [](std::string&) { return true; });
+}
+
+void PromptText(Console& con, std::string& text, bool (*take)(std::string& answer)) {
   DropWaitingKeys(con);
   PrintText(con, " [ ", false);
   PrintText(con, text, false);
   PrintText(con, " ] ", false);
-  const std::string answer = PromptOneText(con, "");
-  if (!answer.empty()) text = answer;
+  for (;;) {
+    std::string answer = PromptOneText(con, "");
+    if (answer.empty()) return;
+    if (take(answer)) {
+      text = answer;
+      return;
+    }
+    SayRedo(con);
+  }
 }
 
 void WaitForEnter(Console& con) {

@@ -16,6 +16,9 @@ void DropWaitingKeys(Console& con);
 void PromptNumber(Console& con, double& value);
 // The text shown in brackets; an empty answer keeps it.
 void PromptText(Console& con, std::string& text);
+// The same, but an answer that `take` refuses is wrong typing: "Redo from
+// start" and "? " again until one is taken. `take` may rewrite the answer.
+void PromptText(Console& con, std::string& text, bool (*take)(std::string& answer));
 // "PRESS ENTER TO CONTINUE ? " after dropping the keys typed before.
 void WaitForEnter(Console& con);
 // 0.2 second on the time-of-day clock, midnight included; keys stay waiting.

@@ -136,11 +136,7 @@ void PrintBody(State& s, const Variant* variant, double left, double right) {
 }  // namespace
 
 double FoldHourAngle(double hourAngle) {
-  double h = hourAngle;
-  if (h < 0 || h > 360) {
-    h = std::fmod(h, 360);
-    if (h < 0) h += 360;
-  }
+  const double h = ReduceHourAngle(hourAngle);
   if (h < 90) return h;
   if (h < 180) return 180 - h;
   if (h < 270) return h - 180;

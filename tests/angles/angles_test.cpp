@@ -32,6 +32,25 @@ TEST(TrigHelpers, OrdinaryAngles) {
   EXPECT_DOUBLE_EQ(Csc(30 / kDegPerRad), 2);
 }
 
+TEST(ReduceHourAngle, IntoZeroTo360WithEastForNegative) {
+  const struct {
+    double h;
+    double reduced;
+  } cases[] = {
+      {0, 0},       {45.5, 45.5},  {360, 360},  {-1, 359},    {-30, 330},   {400, 40},
+      {720, 0},     {-360, 0},     {-719, 1},   {360.5, 0.5}, {-0.25, 359.75},
+      {-1e-20, 0},  // the remainder plus 360 rounds to 360, which is 0
+      {1e308, 296},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.h);
+    const double r = ReduceHourAngle(c.h);
+    EXPECT_EQ(r, c.reduced);
+    EXPECT_FALSE(std::signbit(r));
+  }
+  EXPECT_FALSE(std::signbit(ReduceHourAngle(-0.0)));
+}
+
 struct AngleCase {
   double a;
   std::string degrees;

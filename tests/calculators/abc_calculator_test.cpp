@@ -260,11 +260,6 @@ TEST_F(AbcCalculatorTest, TableLatitudeAndTableCRow) {
       {"30", "30", "30°30'", "31°00'",
        {" A =  0.13 N", " B =  0.37 S", " C =  0.24 S", " TABLE: C =  0.24,  LAT = 31°00' S",
         " Z  = S 78.2° W", " ZN = 258.2° TRUE", " [ Z = S 78.2° W, by formula ]"}},
-      // Beyond 90 the latitude is worked as given: tan 91° is negative, and
-      // so are the azimuths; the row is 91.
-      {"90", "30", "90°30'", "91°00'",
-       {" A =  %-12.18 N", " B =  0.37 S", " C =  12.5 S", " TABLE: C =  12.5,  LAT = 91°00' S",
-        " Z  = S %-77.7° W", " ZN = 102.4° TRUE", " [ Z = S %-77.4° W, by formula ]"}},
   };
   for (const auto& c : cases) {
     AbcRun run;
@@ -277,15 +272,60 @@ TEST_F(AbcCalculatorTest, TableLatitudeAndTableCRow) {
   }
 }
 
-TEST_F(AbcCalculatorTest, NegativeCIsLookedUpByItsSize) {
-  // Latitude 100° N: A = tan 100° cot 78° = -1.21 named S like B, so C is the
-  // sum -0.83; the table C is that of 0.83.
-  Visit({"100", "0", "N", "", "", "", "", ""});
-  EXPECT_EQ(ResultScreen(), Result(" INPUT: LAT =100°00' N,  DEC = 20°00' S,  LHA =  77°33' W",
-                                   " TABLE: LAT =100°00' N,  DEC = 20°00' S,  LHA =  78°00' W",
-                                   " A =  %-1.21 S", " B =  0.37 S", " C =  -.83 S",
-                                   " TABLE: C =  0.84,  LAT = 91°00' N", " Z  = S 89.2° W",
-                                   " ZN = 269.2° TRUE", " [ Z = S 81.3° W, by formula ]"));
+TEST_F(AbcCalculatorTest, LatitudeAbove90IsAskedAgainAndNinetyIsTaken) {
+  Visit({"95", "0", "90", "1", "-90", "0", "N", "", "", "", "", ""});
+  EXPECT_EQ(PromptScreen(), Screen({"",
+                                    "ENTER LATITUDE (DEG)  [ 30 ] ? 95",
+                                    "ENTER LATITUDE (MIN)  [ 0 ] ? 0",
+                                    "",
+                                    "Redo from start",
+                                    "ENTER LATITUDE (DEG)  [ 95 ] ? 90",
+                                    "ENTER LATITUDE (MIN)  [ 0 ] ? 1",
+                                    "",
+                                    "Redo from start",
+                                    "ENTER LATITUDE (DEG)  [ 90 ] ? -90",
+                                    "ENTER LATITUDE (MIN)  [ 1 ] ? 0",
+                                    "ENTER LATITUDE SIGN (N/S)  [ S ] ? N",
+                                    "",
+                                    "ENTER DECLINATION (DEG)  [ 20 ] ?",
+                                    "ENTER DECLINATION (MIN)  [ 0 ] ?",
+                                    "ENTER DECLINATION SIGN (N/S)  [ S ] ?",
+                                    "",
+                                    "ENTER LHA (DEG)  [ 77 ] ?",
+                                    "ENTER LHA (MIN)  [ 33 ] ?"}));
+  EXPECT_EQ(ResultScreen()[1], " INPUT: LAT = 90°00' N,  DEC = 20°00' S,  LHA =  77°33' W");
+  EXPECT_EQ(s.LatDegrees, -90);
+  EXPECT_EQ(s.LatMinutes, 0);
+}
+
+TEST_F(AbcCalculatorTest, DeclinationAbove90AndSumsBeyondTheDoubleRangeAskBothPromptsAgain) {
+  Visit({"", "", "", "1.79e308", "1.79e308", "", "", "-90", "-0.5", "-89", "-59", "", "", ""});
+  // The screen has scrolled by three rows.
+  EXPECT_EQ(PromptScreen(), Screen({"ENTER LATITUDE (DEG)  [ 30 ] ?",
+                                    "ENTER LATITUDE (MIN)  [ 0 ] ?",
+                                    "ENTER LATITUDE SIGN (N/S)  [ S ] ?",
+                                    "",
+                                    "ENTER DECLINATION (DEG)  [ 20 ] ? 1.79e308",
+                                    "ENTER DECLINATION (MIN)  [ 0 ] ? 1.79e308",
+                                    "",
+                                    "Overflow",
+                                    "Redo from start",
+                                    "ENTER DECLINATION (DEG)  [ 1.79D+308 ] ?",
+                                    "ENTER DECLINATION (MIN)  [ 1.79D+308 ] ?",
+                                    "",
+                                    "Overflow",
+                                    "Redo from start",
+                                    "ENTER DECLINATION (DEG)  [ 1.79D+308 ] ? -90",
+                                    "ENTER DECLINATION (MIN)  [ 1.79D+308 ] ? -0.5",
+                                    "",
+                                    "Redo from start",
+                                    "ENTER DECLINATION (DEG)  [-90 ] ? -89",
+                                    "ENTER DECLINATION (MIN)  [-.5 ] ? -59",
+                                    "ENTER DECLINATION SIGN (N/S)  [ S ] ?",
+                                    "",
+                                    "ENTER LHA (DEG)  [ 77 ] ?",
+                                    "ENTER LHA (MIN)  [ 33 ] ?"}));
+  EXPECT_EQ(ResultScreen()[1], " INPUT: LAT = 30°00' S,  DEC = 89°59' S,  LHA =  77°33' W");
 }
 
 TEST_F(AbcCalculatorTest, HourAnglesBeyond360AreReducedEverywhere) {
@@ -307,27 +347,76 @@ TEST_F(AbcCalculatorTest, HourAnglesBeyond360AreReducedEverywhere) {
             " INPUT: LAT = 30°00' S,  DEC = 20°00' S,  LHA = 296°00' E");
 }
 
-TEST_F(AbcCalculatorTest, NamesOtherThanNAndSAreShownAsTypedAndCountAsSouth) {
-  // "north" is not "N": between 90 and 270 A carries the text itself, and it
-  // differs from B's "S", so C is the difference.
-  Visit({"", "", "north", "", "", "", "120", "0"});
-  EXPECT_EQ(ResultScreen(), Result(" INPUT: LAT = 30°00' north,  DEC = 20°00' S,  LHA = 120°00' W",
-                                   " TABLE: LAT = 30°00' north,  DEC = 20°00' S,  LHA = 120°00' W",
-                                   " A =  0.33 north", " B =  0.42 S", " C =  0.09 S",
-                                   " TABLE: C =  0.09,  LAT = 30°00' north", " Z  = S 85.7° W",
-                                   " ZN = 265.7° TRUE", " [ Z = S 85.7° W, by formula ]"));
-  EXPECT_EQ(s.LatName, "north");
-  // Outside 90 to 270 a word names A "N"; two equal words add.
-  AbcRun other;
-  other.Visit({"", "", "SOUTH", "", "", "SOUTH", "", ""});
-  EXPECT_EQ(other.ResultScreen()[4], " A =  0.12 N");
+// A name that is neither N nor S would be taken for one or the other and
+// name A, B, C and Z wrongly: it is asked again, as wrong typing is.
+TEST_F(AbcCalculatorTest, NamesOtherThanNAndSAreAskedAgain) {
+  Visit({"40", "0", "NORTH", "x", "N S", "\" s\"", "n", "", "", "N", "45", "0"});
+  EXPECT_EQ(PromptScreen(), Screen({"",
+                                    "ENTER LATITUDE (DEG)  [ 30 ] ? 40",
+                                    "ENTER LATITUDE (MIN)  [ 0 ] ? 0",
+                                    "ENTER LATITUDE SIGN (N/S)  [ S ] ? NORTH",
+                                    "",
+                                    "Redo from start",
+                                    "? x",
+                                    "",
+                                    "Redo from start",
+                                    "? N S",
+                                    "",
+                                    "Redo from start",
+                                    "? \" s\"",
+                                    "",
+                                    "Redo from start",
+                                    "? n",
+                                    "",
+                                    "ENTER DECLINATION (DEG)  [ 20 ] ?",
+                                    "ENTER DECLINATION (MIN)  [ 0 ] ?",
+                                    "ENTER DECLINATION SIGN (N/S)  [ S ] ? N",
+                                    "",
+                                    "ENTER LHA (DEG)  [ 77 ] ? 45",
+                                    "ENTER LHA (MIN)  [ 33 ] ? 0"}));
+  EXPECT_EQ(ResultScreen(), Result(" INPUT: LAT = 40°00' N,  DEC = 20°00' N,  LHA =  45°00' W",
+                                   " TABLE: LAT = 40°00' N,  DEC = 20°00' N,  LHA =  45°00' W",
+                                   " A =  0.84 S", " B =  0.51 N", " C =  0.32 S",
+                                   " TABLE: C =  0.32,  LAT = 40°00' N", " Z  = S 76.1° W",
+                                   " ZN = 256.1° TRUE", " [ Z = S 76.0° W, by formula ]"));
+  EXPECT_EQ(s.LatName, "N");
+  EXPECT_EQ(s.DecName, "N");
+}
+
+TEST_F(AbcCalculatorTest, AnEmptyOrQuotedEmptyNameKeepsTheOneOffered) {
+  Visit({"", "", "\"\"", "", "", "", "", ""});
+  EXPECT_EQ(PromptScreen()[3], "ENTER LATITUDE SIGN (N/S)  [ S ] ? \"\"");
+  EXPECT_EQ(ResultScreen(), kStartResult);
+}
+
+// A negative hour angle is an eastern one, as on the table screens; whole
+// turns come off. The input line shows the reduced angle.
+TEST_F(AbcCalculatorTest, HourAnglesAreReducedInto0To360) {
+  const struct {
+    const char* deg;
+    const char* min;
+    const char* lha;  // as the input line shows it
+  } cases[] = {
+      {"-1", "0", "359°00' E"},  {"-30", "0", "330°00' E"}, {"400", "0", " 40°00' W"},
+      {"720", "0", "  0°00' W"}, {"-360", "0", "  0°00' W"}, {"-0", "-0", "  0°00' W"},
+      {"360", "0", "360°00' W"}, {"0", "-1", "359°59' E"},  {"-1", "-30", "358°30' E"},
+      {"-719", "0", "  1°00' W"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.deg) + " " + c.min);
+    AbcRun run;
+    run.VisitAngles("", "", "", "", c.deg, c.min);
+    EXPECT_EQ(run.ResultScreen()[1], std::string(" INPUT: LAT = 30°00' S,  DEC = 20°00' S,  LHA = ") + c.lha);
+  }
+  // -1 degree is 1 degree east: the same azimuth as 359.
+  AbcRun east;
+  east.VisitAngles("", "", "", "", "-1", "0");
   AbcRun same;
-  same.Visit({"", "", "SOUTH", "", "", "SOUTH", "120", "0"});
-  EXPECT_EQ(same.ResultScreen(), Result(" INPUT: LAT = 30°00' SOUTH,  DEC = 20°00' SOUTH,  LHA = 120°00' W",
-                                        " TABLE: LAT = 30°00' SOUTH,  DEC = 20°00' SOUTH,  LHA = 120°00' W",
-                                        " A =  0.33 SOUTH", " B =  0.42 SOUTH", " C =  0.75 SOUTH",
-                                        " TABLE: C =  0.76,  LAT = 30°00' SOUTH", " Z  = SOUTH 56.9° W",
-                                        " ZN = 236.9° TRUE", " [ Z = SOUTH 56.9° W, by formula ]"));
+  same.VisitAngles("", "", "", "", "359", "0");
+  auto rows = east.ResultScreen();
+  rows[1] = same.ResultScreen()[1];
+  EXPECT_EQ(rows, same.ResultScreen());
+  EXPECT_EQ(rows[10], " Z  = N  5.4° E");
 }
 
 TEST_F(AbcCalculatorTest, OnlyYAndLowerYEndTheWait) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -103,20 +104,24 @@ TEST_F(CFromAzimuthTest, ExtremeAnswersStayFinite) {
       {"90\r\r1e-300\r\r", " C = % 1798D+%5", 1e-300},
       // An azimuth that is 0 in radians is replaced like 0.
       {"90\r\r1e-323\r\r", " C = % 5614D+17", 0.0016666666666666668},
-      {"1e308\r1e308\r1e308\r\r", " C =  %-1.16", 1e308},
+      {"1e308\r1e308\r0\r0\r1e308\r\r", " C =  -.25", 1e308},
       {"\r\r-1e308\r\r", " C =  0.28", -1e308},
   };
   for (const auto& c : cases) {
     CVisits t;
     t.term.Type(c.keys);
     CFromAzimuth(t.s);
-    EXPECT_EQ(RowsOf(t.term.ClearedScreens().back())[6], c.c) << c.keys;
+    // The C row stands two rows above the wait, wherever a redo put them.
+    const auto rows = RowsOf(t.term.ClearedScreens().back());
+    const auto wait = std::find(rows.begin(), rows.end(), "PRESS ENTER TO CONTINUE ?");
+    ASSERT_GE(wait - rows.begin(), 2) << c.keys;
+    EXPECT_EQ(*(wait - 2), c.c) << c.keys;
     EXPECT_EQ(t.s.AzimuthZ, c.azimuth) << c.keys;
   }
 }
 
-TEST_F(CFromAzimuthTest, DegreesAndMinutesSummingBeyondTheDoubleRangeAskForTheMinutesAgain) {
-  term.Type("1.79e308\r1.79e308\r\r0\r45\r\r");
+TEST_F(CFromAzimuthTest, ALatitudeBeyond90OrBeyondTheDoubleRangeAsksBothPromptsAgain) {
+  term.Type("1.79e308\r1.79e308\r\r\r95\r0\r90\r0\r45\r\r");
   CFromAzimuth(s);
   EXPECT_EQ(RowsOf(term.ClearedScreens().back()),
             Screen({"",
@@ -125,17 +130,24 @@ TEST_F(CFromAzimuthTest, DegreesAndMinutesSummingBeyondTheDoubleRangeAskForTheMi
                     "",
                     "Overflow",
                     "Redo from start",
+                    "ENTER LATITUDE (DEG)  [ 1.79D+308 ] ?",
                     "ENTER LATITUDE (MIN)  [ 1.79D+308 ] ?",
                     "",
                     "Overflow",
                     "Redo from start",
+                    "ENTER LATITUDE (DEG)  [ 1.79D+308 ] ? 95",
                     "ENTER LATITUDE (MIN)  [ 1.79D+308 ] ? 0",
+                    "",
+                    "Redo from start",
+                    "ENTER LATITUDE (DEG)  [ 95 ] ? 90",
+                    "ENTER LATITUDE (MIN)  [ 0 ] ? 0",
                     "",
                     "ENTER AZIMUTH (DEG)  [ 0 ] ? 45",
                     "",
-                    " C =  1.15",
+                    " C = % 1633D+13",
                     "",
                     "PRESS ENTER TO CONTINUE ?"}));
+  EXPECT_EQ(s.LatDegrees, 90);
   EXPECT_EQ(s.LatMinutes, 0);
 }
 
