@@ -33,11 +33,13 @@
 #define NCURSES_NOMACROS 1
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
+#include <term.h>  // setupterm; its capability macros are not used here
 
 namespace vestral {
 namespace {
 
-constexpr char kTooSmallNotice[] = "Please make the window at least 80 x 25";
+// At most one beep in this time, however fast rejected keys come (a paste).
+constexpr double kBeepInterval = 0.1;
 
 // What the signal handlers leave for the terminal to act on at its next call.
 // A handler can reach nothing but variables like these, hence file scope.
@@ -48,7 +50,19 @@ volatile std::sig_atomic_t gResized = 0;
 volatile std::sig_atomic_t gContinued = 0;
 volatile std::sig_atomic_t gWakeFd = -1;  // write end of the pipe that wakes a waiting poll
 
-constexpr int kCaughtSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGWINCH, SIGCONT};
+// The signals the program acts on itself: the break key, the job-control and
+// window signals, and every signal whose default action ends the process
+// (but for the crash signals below), which must give the terminal back first.
+std::vector<int> CaughtSignals() {
+  std::vector<int> sigs = {SIGINT,  SIGTSTP, SIGWINCH,  SIGCONT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE,
+                           SIGALRM, SIGUSR1, SIGUSR2,   SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
+                           SIGIO,   SIGPWR};
+#ifdef SIGSTKFLT
+  sigs.push_back(SIGSTKFLT);
+#endif
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigs.push_back(sig);
+  return sigs;
+}
 
 void NoteSignal(int sig) {
   const int savedErrno = errno;
@@ -82,7 +96,7 @@ void NoteSignal(int sig) {
 // The last line of defence for a crash: the shell's modes and a visible cursor,
 // with nothing but async-signal-safe calls; the fault then goes on to whoever
 // handled it before (the default action, or a sanitizer's report).
-constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP};
 struct CrashNet {
   volatile std::sig_atomic_t armed = 0;
   termios modes{};
@@ -194,13 +208,15 @@ class CursesTerminal final : public Terminal {
   void Show(const Frame& frame) override;
   void ScrollUp(int top, int bottom, const Frame::Row& leaving) override;
   void ScreenCleared() override {}
-  void Beep() override { beep(); }
+  void Beep() override;
   std::optional<Key> PollKey() override { return NextKey(false); }
   Key WaitKey() override;
   bool BreakPending() override;
   float TimeOfDay() override { return LocalTimeOfDay(); }
   bool SleepFor(double seconds) override;
-  bool Interactive() const override { return true; }
+  // A window too small to show the screen shows no key wait either: the
+  // break key then ends the program at once.
+  bool Interactive() const override { return !tooSmall_; }
 
   // Gives the terminal back as it was found; safe to call more than once.
   void Restore();
@@ -217,7 +233,8 @@ class CursesTerminal final : public Terminal {
   void Suspend();
   void Measure(bool redraw);
   void Draw(bool whole);
-  void ShowNotice();
+  void ShowNotice(int rows, int cols);
+  void DropInput();
   void DrainWake();
   void ReadWaiting();
   void WaitForInput(double until);
@@ -236,9 +253,39 @@ class CursesTerminal final : public Terminal {
   bool tooSmall_ = false;
   bool leaving_ = false;  // the break key has been taken
   int cursorShape_ = -1;
+  double lastBeep_ = -kBeepInterval;
 };
 
+// Looked at before anything is sent or changed, so that a terminal type the
+// program cannot use is left as it was found.
+void CheckTerminalType() {
+  const char* env = std::getenv("TERM");
+  const std::string term = env != nullptr ? env : "";
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
+    std::fprintf(stderr, "vestral: cannot use the terminal type '%s'\n", term.c_str());
+    throw ProgramExit{1};
+  }
+  // Every screen places its items by row and column.
+  const bool canMove = Capability("cup") != nullptr;
+  del_curterm(cur_term);
+  if (!canMove) {
+    std::fprintf(stderr, "vestral: the terminal type '%s' cannot position the cursor\n", term.c_str());
+    throw ProgramExit{1};
+  }
+}
+
+// A size from the environment, for a terminal that reports none.
+int SizeFromEnvironment(const char* name, int fallback) {
+  const char* value = std::getenv(name);
+  if (value == nullptr) return fallback;
+  char* end = nullptr;
+  const long n = std::strtol(value, &end, 10);
+  return end != value && *end == '\0' && n > 0 && n < 10000 ? static_cast<int>(n) : fallback;
+}
+
 CursesTerminal::CursesTerminal() {
+  CheckTerminalType();
   haveShellModes_ = tcgetattr(STDOUT_FILENO, &shellModes_) == 0;
   UseUtf8Locale();
   if (pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -278,7 +325,7 @@ void CursesTerminal::CatchSignals() {
   act.sa_handler = NoteSignal;
   sigemptyset(&act.sa_mask);
   act.sa_flags = SA_RESTART;  // ncurses' writes go on; the polls wake regardless
-  for (int sig : kCaughtSignals) {
+  for (int sig : CaughtSignals()) {
     struct sigaction old {};
     if (sigaction(sig, &act, &old) == 0) savedActions_.emplace_back(sig, old);
   }
@@ -408,9 +455,23 @@ void CursesTerminal::Act() {
     // The break key still works in a small window, and once it has been
     // taken the program is on its way out: nothing more waits for room.
     if (!tooSmall_ || gBreak != 0 || leaving_) return;
-    // Nothing to do but wait for a signal: a resize, mostly.
-    pollfd wake{wake_[0], POLLIN, 0};
-    poll(&wake, 1, -1);
+    // Wait for a signal, a resize mostly. Keys typed meanwhile are dropped:
+    // the user cannot see what they would answer.
+    pollfd fds[2] = {{wake_[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    if (poll(fds, 2, -1) > 0 && fds[1].revents != 0) DropInput();
+  }
+}
+
+void CursesTerminal::DropInput() {
+  keys_.Clear();
+  for (;;) {
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    if (poll(&in, 1, 0) <= 0) return;
+    if ((in.revents & POLLIN) == 0) throw ProgramExit{128 + SIGHUP};  // the terminal is gone
+    char buf[512];
+    const ssize_t got = read(STDIN_FILENO, buf, sizeof buf);
+    if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) throw ProgramExit{128 + SIGHUP};
+    if (got < static_cast<ssize_t>(sizeof buf)) return;
   }
 }
 
@@ -430,17 +491,24 @@ void CursesTerminal::Suspend() {
 
 void CursesTerminal::Measure(bool redraw) {
   winsize ws{};
-  int rows = LINES;
-  int cols = COLS;
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+  int rows = 0;
+  int cols = 0;
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0) {
     rows = ws.ws_row;
     cols = ws.ws_col;
+  }
+  // A terminal that reports no size (a fresh pty, a serial line) is taken at
+  // its word from the environment, or else as the console's own size.
+  if (rows <= 0 || cols <= 0) {
+    rows = SizeFromEnvironment("LINES", kRows);
+    cols = SizeFromEnvironment("COLUMNS", kCols);
   }
   const bool changed = rows != LINES || cols != COLS;
   if (changed) resizeterm(rows, cols);
   if (rows < kRows || cols < kCols) {
+    if (!tooSmall_) DropInput();  // typed for a screen the user can no longer see
     tooSmall_ = true;
-    ShowNotice();
+    ShowNotice(rows, cols);
     return;
   }
   if (tooSmall_ || changed || redraw) {
@@ -449,9 +517,12 @@ void CursesTerminal::Measure(bool redraw) {
   }
 }
 
-void CursesTerminal::ShowNotice() {
+void CursesTerminal::ShowNotice(int rows, int cols) {
+  char notice[128];
+  std::snprintf(notice, sizeof notice, "Please make the window at least %d x %d (it is %d x %d); Ctrl-C quits",
+                kCols, kRows, cols, rows);
   werase(stdscr);
-  mvwaddnstr(stdscr, 0, 0, kTooSmallNotice, COLS);
+  mvwaddnstr(stdscr, 0, 0, notice, COLS);
   clearok(curscr, TRUE);
   curs_set(1);
   cursorShape_ = 1;
@@ -491,6 +562,13 @@ void CursesTerminal::Show(const Frame& frame) {
   Act();
   wanted_ = frame;
   if (!tooSmall_) Draw(false);
+}
+
+void CursesTerminal::Beep() {
+  const double now = MonotonicSeconds();
+  if (now - lastBeep_ < kBeepInterval) return;
+  lastBeep_ = now;
+  beep();
 }
 
 // The same move on the remembered copy and in the window, whose refresh then

@@ -19,20 +19,24 @@
 #include "console/cp437.h"
 
 namespace vestral::e2e {
-namespace {
-
-double Now() {
+double MonotonicNow() {
   timespec t{};
   clock_gettime(CLOCK_MONOTONIC, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
+namespace {
+
+double Now() { return MonotonicNow(); }
+
 }  // namespace
 
 PtySession::PtySession(const PtyOptions& options) : rows_(options.rows), cols_(options.cols) {
   winsize ws{};
-  ws.ws_row = static_cast<unsigned short>(rows_);
-  ws.ws_col = static_cast<unsigned short>(cols_);
+  if (!options.reportNoSize) {
+    ws.ws_row = static_cast<unsigned short>(rows_);
+    ws.ws_col = static_cast<unsigned short>(cols_);
+  }
   if (openpty(&master_, &slave_, nullptr, nullptr, &ws) != 0) throw std::runtime_error("openpty failed");
   tcgetattr(slave_, &before_);
 

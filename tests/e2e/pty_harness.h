@@ -20,6 +20,7 @@ struct PtyOptions {
   std::string term = "xterm-256color";
   int rows = 25;
   int cols = 80;
+  bool reportNoSize = false;  // the pty tells 0 x 0, as a fresh one does; the emulator keeps rows x cols
   std::vector<std::string> env;  // extra NAME=value entries for the child
 };
 
@@ -99,6 +100,9 @@ class PtySession {
   bool altScreen_ = false;
   int bells_ = 0;
 };
+
+// Seconds on the monotonic clock.
+double MonotonicNow();
 
 // Field by field: which of the modes differ (empty when none).
 std::string ModesDifference(const termios& a, const termios& b);

@@ -258,17 +258,25 @@ TEST(Drawing, LargerTerminalShowsTheScreenAtTheTopLeft) {
   EXPECT_EQ(s.pty.CursorRow(), 21);
 }
 
-TEST(Drawing, SmallWindowShowsANoticeAndWaitsUntilItIsLargeEnough) {
+std::string Notice(int cols, int rows) {
+  return "Please make the window at least 80 x 25 (it is " + std::to_string(cols) + " x " + std::to_string(rows) +
+         "); Ctrl-C quits";
+}
+
+TEST(Drawing, SmallWindowShowsANoticeAndDropsTheKeysTypedMeanwhile) {
   Started s;
-  s.pty.Resize(20, 70);
-  ASSERT_TRUE(s.pty.WaitFor([&] { return s.pty.Row(1) == "Please make the window at least 80 x 25"; }));
-  for (int r = 2; r <= 20; ++r) EXPECT_EQ(s.pty.Row(r), "") << "row " << r;
-  // Keys typed meanwhile wait; the program goes on when the window is large enough.
   s.pty.Send("1");
-  s.pty.Pump(0.2);
-  EXPECT_EQ(s.pty.Row(1), "Please make the window at least 80 x 25");
-  s.pty.Resize(25, 80);
   ASSERT_TRUE(s.pty.WaitForText("ENTER CHOICE ? 1"));
+  s.pty.Resize(20, 70);
+  ASSERT_TRUE(s.pty.WaitFor([&] { return s.pty.Row(1) == Notice(70, 20); }));
+  for (int r = 2; r <= 20; ++r) EXPECT_EQ(s.pty.Row(r), "") << "row " << r;
+  // The user cannot see what these would answer.
+  s.pty.Send("0\r");
+  s.pty.Pump(0.2);
+  EXPECT_EQ(s.pty.Row(1), Notice(70, 20));
+  s.pty.Resize(25, 80);
+  ASSERT_TRUE(s.pty.WaitForText(kPrompt));
+  s.pty.Settle(0.1);
   std::vector<std::string> want = FirstScreen();
   want[18] = "ENTER CHOICE ? 1";
   EXPECT_TRUE(SameRows(s.pty.Rows(), want));
@@ -281,26 +289,102 @@ TEST(Drawing, SmallWindowAtTheStart) {
   o.rows = 24;
   o.cols = 80;
   PtySession pty(o);
-  ASSERT_TRUE(pty.WaitFor([&] { return pty.Row(1) == "Please make the window at least 80 x 25"; }));
+  ASSERT_TRUE(pty.WaitFor([&] { return pty.Row(1) == Notice(80, 24); }));
   pty.Resize(25, 80);
   ASSERT_TRUE(pty.WaitForText(kPrompt));
   pty.Settle(0.1);
   EXPECT_TRUE(SameRows(pty.Rows(), FirstScreen()));
 }
 
-// The break key and then any key leave even a window too small to show
-// anything.
-TEST(Drawing, BreakKeyInASmallWindow) {
+TEST(Drawing, TheNoticeIsCutToTheWidthOfTheWindow) {
+  Started s;
+  s.pty.Resize(20, 30);
+  EXPECT_TRUE(s.pty.WaitFor([&] { return s.pty.Row(1) == Notice(30, 20).substr(0, 30); }));
+  EXPECT_EQ(s.pty.Row(2), "");
+}
+
+// The break key leaves even a window too small to show anything, at once:
+// there is no key wait the user could see.
+TEST(Drawing, BreakKeyInASmallWindowEndsAtOnce) {
   Started s;
   s.pty.Resize(20, 70);
-  ASSERT_TRUE(s.pty.WaitFor([&] { return s.pty.Row(1) == "Please make the window at least 80 x 25"; }));
+  ASSERT_TRUE(s.pty.WaitFor([&] { return s.pty.Row(1) == Notice(70, 20); }));
   s.pty.Send("\x03");
-  s.pty.Pump(0.8);
-  EXPECT_EQ(s.pty.Row(1), "Please make the window at least 80 x 25");
-  s.pty.Send("x");
-  EXPECT_EQ(s.pty.WaitExit(), 0);
+  EXPECT_EQ(s.pty.WaitExit(2), 0);
   ExpectModesRestored(s.pty);
   EXPECT_TRUE(s.pty.CursorVisible());
+}
+
+// A terminal that tells no size (a fresh pty, some serial lines) is taken as
+// LINES x COLUMNS when they are set, else as 80 x 25.
+TEST(Drawing, ATerminalThatReportsNoSize) {
+  {
+    SCOPED_TRACE("no LINES or COLUMNS");
+    PtyOptions o;
+    o.reportNoSize = true;
+    Started s(o);
+    EXPECT_TRUE(SameRows(s.pty.Rows(), FirstScreen()));
+    s.pty.Send("10\r");
+    EXPECT_EQ(s.pty.WaitExit(), 0);
+  }
+  {
+    SCOPED_TRACE("LINES and COLUMNS too small");
+    PtyOptions o;
+    o.reportNoSize = true;
+    o.env = {"LINES=20", "COLUMNS=70"};
+    PtySession pty(o);
+    EXPECT_TRUE(pty.WaitFor([&] { return pty.Row(1) == Notice(70, 20); }));
+  }
+  {
+    SCOPED_TRACE("LINES and COLUMNS larger");
+    PtyOptions o;
+    o.reportNoSize = true;
+    o.rows = 30;
+    o.cols = 100;
+    o.env = {"LINES=30", "COLUMNS=100"};
+    Started s(o);
+    std::vector<std::string> want = FirstScreen();
+    want.resize(30);
+    EXPECT_TRUE(SameRows(s.pty.Rows(), want));
+  }
+}
+
+// A TERM that cannot put the cursor where a screen needs it is refused with
+// one line, before anything is sent to the terminal or its modes changed.
+TEST(Terminal, ATypeThatCannotPositionTheCursorIsRefused) {
+  for (const char* term : {"dumb", "no-such-terminal"}) {
+    SCOPED_TRACE(term);
+    PtyOptions o;
+    o.term = term;
+    PtySession pty(o);
+    EXPECT_EQ(pty.WaitExit(), 1);
+    const std::string line = pty.Output();
+    EXPECT_EQ(line.find('\x1b'), std::string::npos) << "something was sent to the terminal";
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+    EXPECT_NE(line.find(std::string("'") + term + "'"), std::string::npos) << line;
+    ExpectModesRestored(pty);
+  }
+}
+
+// A paste of 200,000 characters at a prompt that holds 255: a few beeps,
+// not one a key.
+TEST(Terminal, RejectedKeysBeepAtMostTenTimesASecond) {
+  Started s;
+  const double start = MonotonicNow();
+  const std::string chunk(4000, '7');
+  for (int i = 0; i < 50; ++i) {
+    s.pty.Send(chunk);
+    s.pty.Pump(0.001);
+  }
+  s.pty.Send("\x1b");  // Esc clears the line: the paste is over when the prompt is empty
+  ASSERT_TRUE(s.pty.WaitFor([&] { return s.pty.Row(19) == kPrompt; }, 60));
+  s.pty.Settle(0.2);
+  const double seconds = MonotonicNow() - start;
+  const auto bells = std::count(s.pty.Output().begin(), s.pty.Output().end(), '\a');
+  EXPECT_GE(bells, 1);
+  EXPECT_LE(bells, static_cast<long>(seconds / 0.1) + 1) << "over " << seconds << " s";
+  s.pty.Send("10\r");
+  EXPECT_EQ(ExitOrMenu(s.pty), 0);
 }
 
 // Cells are glyphs even with a locale that has no UTF-8.
@@ -323,22 +407,20 @@ TEST(Drawing, RefusedKeyBeepsAndInsertModeShowsInTheCursor) {
   EXPECT_EQ(s.pty.Row(19), kPrompt);
 }
 
-struct EndSignal {
-  int sig;
-  int status;
-};
-
-class EndSignals : public ::testing::TestWithParam<EndSignal> {};
+// Every signal whose default action ends the process: the terminal comes
+// back first.
+class EndSignals : public ::testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(Signals, EndSignals,
-                         ::testing::Values(EndSignal{SIGTERM, 128 + SIGTERM}, EndSignal{SIGHUP, 128 + SIGHUP}),
-                         [](const auto& info) { return info.param.sig == SIGTERM ? "term" : "hup"; });
+                         ::testing::Values(SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU,
+                                           SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS, SIGIO, SIGPWR, SIGSTKFLT, 40),
+                         [](const auto& info) { return "sig" + std::to_string(info.param); });
 
 TEST_P(EndSignals, RestoreTheTerminalAndExitWith128PlusTheSignal) {
   Started s;
   s.pty.Send("7");
   ASSERT_TRUE(s.pty.WaitForText("ENTER CHOICE ? 7"));
-  s.pty.Signal(GetParam().sig);
-  EXPECT_EQ(s.pty.WaitExit(), GetParam().status);
+  s.pty.Signal(GetParam());
+  EXPECT_EQ(s.pty.WaitExit(), 128 + GetParam());
   ExpectModesRestored(s.pty);
   EXPECT_TRUE(s.pty.CursorVisible());
   EXPECT_EQ(s.pty.Row(19), "ENTER CHOICE ? 7");

@@ -1,0 +1,29 @@
+// An output stream straight onto a file descriptor that keeps the error of
+// the first failed write, so that the program can name it.
+#pragma once
+
+#include <ostream>
+#include <streambuf>
+#include <vector>
+
+namespace vestral {
+
+class FdStreamBuf : public std::streambuf {
+ public:
+  explicit FdStreamBuf(int fd);
+  ~FdStreamBuf() override;
+  // errno of the first write that failed, 0 while none has.
+  int Error() const { return error_; }
+
+ protected:
+  int_type overflow(int_type c) override;
+  int sync() override;
+
+ private:
+  bool Flush();
+  int fd_;
+  int error_ = 0;
+  std::vector<char> buffer_;
+};
+
+}  // namespace vestral
