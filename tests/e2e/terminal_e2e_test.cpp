@@ -258,11 +258,6 @@ TEST(Drawing, LargerTerminalShowsTheScreenAtTheTopLeft) {
   EXPECT_EQ(s.pty.CursorRow(), 21);
 }
 
-std::string Notice(int cols, int rows) {
-  return "Please make the window at least 80 x 25 (it is " + std::to_string(cols) + " x " + std::to_string(rows) +
-         "); Ctrl-C quits";
-}
-
 TEST(Drawing, SmallWindowShowsANoticeAndDropsTheKeysTypedMeanwhile) {
   Started s;
   s.pty.Send("1");
@@ -299,7 +294,7 @@ TEST(Drawing, SmallWindowAtTheStart) {
 TEST(Drawing, TheNoticeIsCutToTheWidthOfTheWindow) {
   Started s;
   s.pty.Resize(20, 30);
-  EXPECT_TRUE(s.pty.WaitFor([&] { return s.pty.Row(1) == Notice(30, 20).substr(0, 30); }));
+  EXPECT_TRUE(s.pty.WaitFor([&] { return s.pty.Row(1) == Notice(30, 20); }));
   EXPECT_EQ(s.pty.Row(2), "");
 }
 
