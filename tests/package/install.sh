@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# cmake --install into a scratch prefix puts in the program, the manual page
+# and the README, and nothing else; the installed program runs a session.
+# usage: install.sh CMAKE BUILD_DIR SOURCE_DIR
+set -uo pipefail
+. "$(dirname "$0")/lib.sh"
+cmake=$1 build=$2 source=$3
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+if ! "$cmake" --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1; then
+  cat "$prefix.log" >&2
+  rm -f "$prefix.log"
+  fail "cmake --install failed"
+  finish
+fi
+rm -f "$prefix.log"
+
+installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
+expected="bin/vestral
+share/doc/vestral/README.md
+share/man/man1/vestral.1.gz"
+[ "$installed" = "$expected" ] ||
+  fail "installed files are:"$'\n'"$installed"$'\n'"expected:"$'\n'"$expected"
+
+[ -x "$prefix/bin/vestral" ] || fail "bin/vestral is not executable"
+if [ -f "$prefix/share/man/man1/vestral.1.gz" ]; then
+  gzip -dc "$prefix/share/man/man1/vestral.1.gz" | cmp -s - "$source/docs/vestral.1" ||
+    fail "the installed manual page is not docs/vestral.1"
+fi
+if [ -f "$prefix/share/doc/vestral/README.md" ]; then
+  cmp -s "$prefix/share/doc/vestral/README.md" "$source/README.md" ||
+    fail "the installed README is not README.md"
+fi
+
+if [ -x "$prefix/bin/vestral" ]; then
+  out="$prefix/session.txt"
+  printf '10\r' | "$prefix/bin/vestral" >"$out" 2>&1
+  check_exit_session "installed bin/vestral" $? "$out"
+fi
+finish
