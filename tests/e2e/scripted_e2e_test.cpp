@@ -1,6 +1,9 @@
 // The built program in scripted mode: keys on standard input, screens as text
 // on standard output.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,33 +22,43 @@ namespace {
 struct ScriptedRun {
   int status = -1;
   std::string out;
+  std::string err;
 };
 
+std::string ReadFile(const char* path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream text;
+  text << f.rdbuf();
+  return text.str();
+}
+
 // Runs vestral with the bytes as its standard input (a file, not a terminal).
-ScriptedRun Scripted(const std::string& input, const std::string& args = "") {
+// Standard output goes to a file, or where `stdoutTo` sends it (a shell
+// redirection such as "> /dev/full" or ">&-").
+ScriptedRun Scripted(const std::string& input, const std::string& args = "", const std::string& stdoutTo = "") {
   char inPath[] = "/tmp/vestral-in-XXXXXX";
   char outPath[] = "/tmp/vestral-out-XXXXXX";
+  char errPath[] = "/tmp/vestral-err-XXXXXX";
   const int inFd = mkstemp(inPath);
   const int outFd = mkstemp(outPath);
+  const int errFd = mkstemp(errPath);
   EXPECT_GE(inFd, 0);
   EXPECT_GE(outFd, 0);
+  EXPECT_GE(errFd, 0);
   {
     std::ofstream f(inPath, std::ios::binary);
     f << input;
   }
+  const std::string out = stdoutTo.empty() ? std::string("> ") + outPath : stdoutTo;
   const std::string command =
-      std::string(VESTRAL_BINARY) + " " + args + " < " + inPath + " > " + outPath + " 2>&1";
+      std::string(VESTRAL_BINARY) + " " + args + " < " + inPath + " " + out + " 2> " + errPath;
   const int raw = std::system(command.c_str());
   ScriptedRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream f(outPath, std::ios::binary);
-  std::stringstream text;
-  text << f.rdbuf();
-  run.out = text.str();
-  close(inFd);
-  close(outFd);
-  std::remove(inPath);
-  std::remove(outPath);
+  run.out = ReadFile(outPath);
+  run.err = ReadFile(errPath);
+  for (int fd : {inFd, outFd, errFd}) close(fd);
+  for (const char* path : {inPath, outPath, errPath}) std::remove(path);
   return run;
 }
 
@@ -136,16 +149,105 @@ TEST(Scripted, FloodOfRandomKeysThroughEveryScreen) {
   }
 }
 
-TEST(CommandLine, HelpVersionAndWrongArguments) {
-  ScriptedRun help = Scripted("", "--help");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("usage: vestral", 0), 0u) << help.out;
-  ScriptedRun version = Scripted("", "--version");
-  EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "vestral 1.8\n");
-  ScriptedRun wrong = Scripted("", "--bogus");
-  EXPECT_EQ(wrong.status, 2);
-  EXPECT_EQ(std::count(wrong.out.begin(), wrong.out.end(), '\n'), 1) << wrong.out;
+// Peak memory of a scripted run, in kilobytes (ru_maxrss of the reaped program).
+long PeakKilobytes(const std::string& input, int* status) {
+  char inPath[] = "/tmp/vestral-in-XXXXXX";
+  const int inFd = mkstemp(inPath);
+  EXPECT_GE(inFd, 0);
+  {
+    std::ofstream f(inPath, std::ios::binary);
+    f << input;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inPath, O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  char* argv[] = {const_cast<char*>(VESTRAL_BINARY), nullptr};
+  pid_t pid = -1;
+  EXPECT_EQ(posix_spawn(&pid, VESTRAL_BINARY, &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  int raw = 0;
+  rusage usage{};
+  wait4(pid, &raw, 0, &usage);
+  *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  close(inFd);
+  std::remove(inPath);
+  return usage.ru_maxrss;
+}
+
+// No screen is kept once it is written: 100,000 of them take no more memory
+// than a few.
+TEST(Scripted, MemoryStaysBoundedOverAHundredThousandScreens) {
+  std::string keys;
+  for (int i = 0; i < 50000; ++i) keys += "9\r\r";  // the menu and the rules screen
+  int status = -1;
+  const long kilobytes = PeakKilobytes(keys + "10\r", &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_LT(kilobytes, 32 * 1024);
+}
+
+// A script with CR LF line ends, as an editor on another system saves it.
+TEST(Scripted, CrLfLineEnds) {
+  const ScriptedRun run = Scripted("8\r\n\r\n\r\n45\r\n\r\n10\r\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("\n C =  1.15\n"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("*Break*"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.substr(run.out.size() - 20), "ENTER CHOICE ? 10\n\f\n");
+}
+
+TEST(CommandLine, HelpAndVersion) {
+  for (const char* arg : {"--help", "-h"}) {
+    SCOPED_TRACE(arg);
+    const ScriptedRun help = Scripted("", arg);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind("usage: vestral [-h | --help] [-V | --version]\n", 0), 0u) << help.out;
+    EXPECT_LE(std::count(help.out.begin(), help.out.end(), '\n'), 40);
+    EXPECT_EQ(help.out.substr(help.out.size() - 16), "See vestral(1).\n");
+    for (const char* mention : {"-V, --version", "Ctrl-C", "Scripted use", "Exit status"})
+      EXPECT_NE(help.out.find(mention), std::string::npos) << mention;
+  }
+  for (const char* arg : {"--version", "-V"}) {
+    const ScriptedRun version = Scripted("", arg);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "vestral 1.8\n");
+  }
+}
+
+TEST(CommandLine, TheWrongArgumentIsNamed) {
+  const struct {
+    const char* args;
+    const char* named;
+  } cases[] = {
+      {"--bogus", "--bogus"}, {"--help extra", "extra"}, {"-V -h", "-h"}, {"x --help", "x"}, {"-hV", "-hV"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ScriptedRun run = Scripted("10\r", c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, std::string("vestral: unexpected argument '") + c.named + "' (try --help)\n");
+  }
+}
+
+// A full disk or a closed standard output: one line naming the error, and
+// status 1, for a scripted session as for the help and the version.
+TEST(CommandLine, AFailedWriteIsReported) {
+  const struct {
+    const char* stdoutTo;
+    const char* error;
+  } targets[] = {{"> /dev/full", "No space left on device"}, {">&-", "Bad file descriptor"}};
+  for (const auto& t : targets) {
+    for (const char* args : {"", "--help", "-V"}) {
+      SCOPED_TRACE(std::string(t.stdoutTo) + " " + args);
+      // Without the stop the rules screen would go round 1000 times.
+      std::string keys;
+      for (int i = 0; i < 1000; ++i) keys += "9\r\r";
+      const ScriptedRun run = Scripted(keys, args, t.stdoutTo);
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.err, std::string("vestral: write error: ") + t.error + "\n");
+    }
+  }
 }
 
 }  // namespace
