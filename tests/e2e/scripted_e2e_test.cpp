@@ -2,7 +2,6 @@
 // on standard output.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -149,7 +148,9 @@ TEST(Scripted, FloodOfRandomKeysThroughEveryScreen) {
   }
 }
 
-// Peak memory of a scripted run, in kilobytes (ru_maxrss of the reaped program).
+// Peak memory of a scripted run, in kilobytes (ru_maxrss of the reaped
+// program). Forked, not spawned: a spawned child shares this process's memory
+// until the exec, and its peak would count ours.
 long PeakKilobytes(const std::string& input, int* status) {
   char inPath[] = "/tmp/vestral-in-XXXXXX";
   const int inFd = mkstemp(inPath);
@@ -158,17 +159,16 @@ long PeakKilobytes(const std::string& input, int* status) {
     std::ofstream f(inPath, std::ios::binary);
     f << input;
   }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inPath, O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  char* argv[] = {const_cast<char*>(VESTRAL_BINARY), nullptr};
-  pid_t pid = -1;
-  EXPECT_EQ(posix_spawn(&pid, VESTRAL_BINARY, &actions, nullptr, argv, environ), 0);
-  posix_spawn_file_actions_destroy(&actions);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int out = open("/dev/null", O_WRONLY);
+    if (dup2(inFd, STDIN_FILENO) < 0 || out < 0 || dup2(out, STDOUT_FILENO) < 0) _exit(126);
+    execl(VESTRAL_BINARY, VESTRAL_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
   int raw = 0;
   rusage usage{};
-  wait4(pid, &raw, 0, &usage);
+  EXPECT_EQ(wait4(pid, &raw, 0, &usage), pid);
   *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   close(inFd);
   std::remove(inPath);
