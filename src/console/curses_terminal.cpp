@@ -236,7 +236,8 @@ class CursesTerminal final : public Terminal {
   void ShowNotice(int rows, int cols);
   void DropInput();
   void DrainWake();
-  void ReadWaiting();
+  // Reads what the keyboard has sent, for the key reader or to drop.
+  void ReadWaiting(bool keep = true);
   void WaitForInput(double until);
   std::optional<Key> NextKey(bool wait);
   int RowBelowLastWritten() const;
@@ -464,15 +465,7 @@ void CursesTerminal::Act() {
 
 void CursesTerminal::DropInput() {
   keys_.Clear();
-  for (;;) {
-    pollfd in{STDIN_FILENO, POLLIN, 0};
-    if (poll(&in, 1, 0) <= 0) return;
-    if ((in.revents & POLLIN) == 0) throw ProgramExit{128 + SIGHUP};  // the terminal is gone
-    char buf[512];
-    const ssize_t got = read(STDIN_FILENO, buf, sizeof buf);
-    if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) throw ProgramExit{128 + SIGHUP};
-    if (got < static_cast<ssize_t>(sizeof buf)) return;
-  }
+  ReadWaiting(false);
 }
 
 void CursesTerminal::Suspend() {
@@ -586,7 +579,7 @@ void CursesTerminal::ScrollUp(int top, int bottom, const Frame::Row&) {
   wsetscrreg(stdscr, 0, LINES - 1);
 }
 
-void CursesTerminal::ReadWaiting() {
+void CursesTerminal::ReadWaiting(bool keep) {
   for (;;) {
     pollfd in{STDIN_FILENO, POLLIN, 0};
     if (poll(&in, 1, 0) <= 0) return;
@@ -594,7 +587,7 @@ void CursesTerminal::ReadWaiting() {
     char buf[512];
     const ssize_t got = read(STDIN_FILENO, buf, sizeof buf);
     if (got > 0) {
-      keys_.Feed(std::string_view(buf, static_cast<std::size_t>(got)), MonotonicSeconds());
+      if (keep) keys_.Feed(std::string_view(buf, static_cast<std::size_t>(got)), MonotonicSeconds());
       if (static_cast<std::size_t>(got) < sizeof buf) return;
       continue;
     }

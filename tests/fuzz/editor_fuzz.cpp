@@ -2,25 +2,11 @@
 // in a print region chosen by the input, on the in-memory terminal.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "console/line_prompt.h"
 #include "console/memory_terminal.h"
-
-namespace {
-
-void CheckAt(bool ok, int line) {
-  if (!ok) {
-    std::fprintf(stderr, "check failed at line %d\n", line);
-    std::abort();
-  }
-}
-
-#define Check(x) CheckAt((x), __LINE__)
-
-}  // namespace
+#include "fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 3) return 0;

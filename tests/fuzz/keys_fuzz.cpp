@@ -5,24 +5,14 @@
 // quadratic one an unended ESC [ once met took minutes on that much.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/key_reader.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
-
-void CheckAt(bool ok, int line) {
-  if (!ok) {
-    std::fprintf(stderr, "check failed at line %d\n", line);
-    std::abort();
-  }
-}
-
-#define Check(x) CheckAt((x), __LINE__)
 
 std::vector<vestral::Key> ByteByByte(const std::string& stream) {
   vestral::KeyReader reader(vestral::KeyReader::Mode::kStream);
