@@ -8,7 +8,7 @@
 
 #include "console/console.h"
 #include "console/prompts.h"
-#include "console/real_clock.h"
+#include "term/real_clock.h"
 
 namespace {
 

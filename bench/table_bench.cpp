@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "console/memory_terminal.h"
+#include "term/memory_terminal.h"
 #include "e2e/pty_harness.h"
 #include "shell/program.h"
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string_view>
 
-#include "console/curses_terminal.h"
-#include "console/fd_stream.h"
-#include "console/memory_terminal.h"
+#include "term/curses_terminal.h"
+#include "term/fd_stream.h"
+#include "term/memory_terminal.h"
 #include "shell/program.h"
 
 namespace {

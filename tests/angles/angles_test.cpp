@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "console/memory_terminal.h"
+#include "term/memory_terminal.h"
 
 namespace vestral {
 namespace {

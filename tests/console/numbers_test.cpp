@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/memory_terminal.h"
+#include "term/memory_terminal.h"
 
 namespace vestral {
 namespace {

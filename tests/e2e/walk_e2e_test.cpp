@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "console/memory_terminal.h"
+#include "term/memory_terminal.h"
 #include "e2e/e2e_support.h"
 #include "e2e/pty_harness.h"
 #include "shell/program.h"

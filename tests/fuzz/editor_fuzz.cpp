@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/line_prompt.h"
-#include "console/memory_terminal.h"
+#include "term/memory_terminal.h"
 #include "fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

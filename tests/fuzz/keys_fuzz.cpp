@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/key_reader.h"
+#include "term/key_reader.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <sstream>
 
-#include "console/memory_terminal.h"
+#include "term/memory_terminal.h"
 #include "shell/program.h"
 #include "support/key_flood.h"
 

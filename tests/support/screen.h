@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/memory_terminal.h"
+#include "term/memory_terminal.h"
 #include "shell/state.h"
 
 namespace vestral::testing {

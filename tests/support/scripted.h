@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/memory_terminal.h"
+#include "term/memory_terminal.h"
 #include "shell/program.h"
 
 namespace vestral::testing {

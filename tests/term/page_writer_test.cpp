@@ -1,4 +1,4 @@
-#include "console/page_writer.h"
+#include "term/page_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/key_reader.h"
+#include "term/key_reader.h"
 
 #include <gtest/gtest.h>
 

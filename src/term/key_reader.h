@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/keys.h"
+#include "term/keys.h"
 
 namespace vestral {
 

@@ -1,4 +1,4 @@
-#include "console/real_clock.h"
+#include "term/real_clock.h"
 
 #include <cerrno>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "console/curses_terminal.h"
+#include "term/curses_terminal.h"
 
 #include <fcntl.h>
 #include <langinfo.h>
@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "console/key_reader.h"
-#include "console/real_clock.h"
+#include "term/key_reader.h"
+#include "term/real_clock.h"
 
 // Last, and without its function-like macros (erase, move, clear, ...), which
 // would otherwise rewrite ordinary member calls.

@@ -1,4 +1,4 @@
-#include "console/fd_stream.h"
+#include "term/fd_stream.h"
 
 #include <unistd.h>
 

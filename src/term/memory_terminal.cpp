@@ -1,4 +1,4 @@
-#include "console/memory_terminal.h"
+#include "term/memory_terminal.h"
 
 #include <algorithm>
 #include <cmath>

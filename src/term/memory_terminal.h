@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/key_reader.h"
-#include "console/page_writer.h"
+#include "term/key_reader.h"
+#include "term/page_writer.h"
 #include "console/terminal.h"
 
 namespace vestral {

@@ -1,4 +1,4 @@
-#include "console/keys.h"
+#include "term/keys.h"
 
 #include "console/cp437.h"
 
