@@ -26,7 +26,7 @@ double ArcCot(double x) { return std::atan(1 / x); }
 
 namespace {
 
-void WriteDegreeSign(Console& con) { WriteChars(con, std::string(1, kDegreeSign)); }
+void WriteDegreeSign(Console& con) { con.WriteChars(std::string(1, kDegreeSign)); }
 
 // The fraction of a degree in whole minutes, halves going up.
 double RoundedMinutes(double a) { return std::floor((a - std::trunc(a)) * 60 + 0.5); }
@@ -43,7 +43,7 @@ void PrintDegrees(Console& con, double a) {
 void PrintMinutes(Console& con, double a) {
   a = std::fabs(a);
   PrintPattern(con, " ##", RoundedMinutes(a), false);
-  WriteChars(con, "'");
+  con.WriteChars("'");
 }
 
 void PrintDegMin(Console& con, double a) {
@@ -57,7 +57,7 @@ void PrintDegMin(Console& con, double a) {
   WriteDegreeSign(con);
   // "0#" puts the leading zero of minutes 0 to 9 in front of the one digit.
   PrintPattern(con, m >= 9.5 ? "##" : "0#", m, false);
-  WriteChars(con, "'");
+  con.WriteChars("'");
 }
 
 }  // namespace vestral

@@ -28,7 +28,13 @@ double UsableC(double c) { return c == 0 ? kNearlyZero : c; }
 // East when strictly between 180 and 360; 0, 180 and 360 are west.
 std::string HourAngleName(double h) { return h > 180 && h < 360 ? "E" : "W"; }
 
-void Text(Console& con, const std::string& text, bool lineEnd = false) { PrintText(con, text, lineEnd); }
+void Text(Console& con, const std::string& text, bool lineEnd = false) {
+  if (lineEnd) {
+    con.PrintLine(text);
+  } else {
+    con.PrintText(text);
+  }
+}
 
 // The input line and the table line: latitude, declination and hour angle
 // with their names.
@@ -116,7 +122,7 @@ void AbcCalculator(State& s) {
       ReduceHourAngle(AskDegreesMinutes(con, "ENTER LHA (DEG) ", s.LhaDegrees, "ENTER LHA (MIN) ", s.LhaMinutes));
   const std::string lhaName = HourAngleName(lha);
 
-  ClearScreen(con);
+  con.ClearScreen();
   Text(con, "", true);
   AnglesLine(s, " INPUT: LAT =", latitude, declination, lha, lhaName);
 
@@ -253,8 +259,8 @@ void AbcCalculator(State& s) {
   Text(con, "PRESS 'Y' TO CONTINUE");
   WaitForY(con);
 
-  ResetRegion(con);
-  ClearScreen(con);
+  con.ResetRegion();
+  con.ClearScreen();
 }
 
 }  // namespace vestral

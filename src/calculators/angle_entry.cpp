@@ -25,9 +25,9 @@ bool TakeName(std::string& answer) {
 double AskDegreesMinutes(Console& con, std::string_view degreesPrompt, double& degrees,
                          std::string_view minutesPrompt, double& minutes, double limit) {
   for (;;) {
-    PrintText(con, degreesPrompt, false);
+    con.PrintText(degreesPrompt);
     PromptNumber(con, degrees);
-    PrintText(con, minutesPrompt, false);
+    con.PrintText(minutesPrompt);
     PromptNumber(con, minutes);
     // Degrees and minutes that fit a double each can still sum beyond it.
     const double angle = degrees + minutes / 60;
@@ -42,7 +42,7 @@ double AskDegreesMinutes(Console& con, std::string_view degreesPrompt, double& d
 }
 
 void AskName(Console& con, std::string_view prompt, std::string& name) {
-  PrintText(con, prompt, false);
+  con.PrintText(prompt);
   PromptText(con, name, TakeName);
 }
 

@@ -20,12 +20,12 @@ constexpr double kTenthOfMinute = 0.0016666666666666668;
 void CFromAzimuth(State& s) {
   Console& con = s.con;
 
-  PrintText(con, "", true);
+  con.PrintLine("");
   const double latitude = std::fabs(AskDegreesMinutes(con, "ENTER LATITUDE (DEG) ", s.LatDegrees,
                                                       "ENTER LATITUDE (MIN) ", s.LatMinutes, 90));
 
-  PrintText(con, "", true);
-  PrintText(con, "ENTER AZIMUTH (DEG) ", false);
+  con.PrintLine("");
+  con.PrintText("ENTER AZIMUTH (DEG) ");
   PromptNumber(con, s.AzimuthZ);
   // Stored, so the next visit offers the stand-in. An azimuth so small that
   // it is 0 in radians is 0 to the cotangent as well.
@@ -39,15 +39,15 @@ void CFromAzimuth(State& s) {
   if (std::isinf(cValue)) cValue = std::copysign(std::numeric_limits<double>::max(), cValue);
   const auto pattern = MagnitudePattern(cValue, PatternSet::kBlankLed);
 
-  PrintText(con, "", true);
-  PrintText(con, " C = ", false);
+  con.PrintLine("");
+  con.PrintText(" C = ");
   PrintPattern(con, pattern, cValue, true);
 
-  PrintText(con, "", true);
+  con.PrintLine("");
   WaitForEnter(con);
 
-  ResetRegion(con);
-  ClearScreen(con);
+  con.ResetRegion();
+  con.ClearScreen();
 }
 
 }  // namespace vestral

@@ -1,88 +1,98 @@
 #include "console/console.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace vestral {
-namespace {
 
-void ScrollRegion(Console& con) {
-  auto& cells = con.screen.cells;
-  con.term.ScrollUp(con.top, con.bottom, cells[con.top - 1]);
-  for (int r = con.top; r < con.bottom; ++r) cells[r - 1] = cells[r];
-  cells[con.bottom - 1].fill(' ');
+void Console::ScrollRegion() {
+  auto& cells = screen_.cells;
+  term_.ScrollUp(top_, bottom_, cells[top_ - 1]);
+  for (int r = top_; r < bottom_; ++r) cells[r - 1] = cells[r];
+  cells[bottom_ - 1].fill(' ');
 }
 
-void WriteChar(Console& con, unsigned char ch) {
-  if (con.col > kCols) EndLine(con);
-  con.screen.cells[con.row - 1][con.col - 1] = ch;
-  ++con.col;
+void Console::WriteChar(unsigned char c) {
+  if (col_ > kCols) EndLine();
+  screen_.cells[row_ - 1][col_ - 1] = c;
+  ++col_;
 }
 
-}  // namespace
-
-void EndLine(Console& con) {
-  con.col = 1;
-  if (con.row == con.bottom) {
-    ScrollRegion(con);
-  } else if (con.row == kRows) {
+void Console::EndLine() {
+  col_ = 1;
+  if (row_ == bottom_) {
+    ScrollRegion();
+  } else if (row_ == kRows) {
     // Row 25 outside the region: the region scrolls and takes the cursor.
-    ScrollRegion(con);
-    con.row = con.bottom;
+    ScrollRegion();
+    row_ = bottom_;
   } else {
-    ++con.row;
+    ++row_;
   }
 }
 
-void WriteChars(Console& con, std::string_view text) {
-  for (char c : text) WriteChar(con, static_cast<unsigned char>(c));
+void Console::WriteChars(std::string_view text) {
+  for (char c : text) WriteChar(static_cast<unsigned char>(c));
 }
 
-void PrintText(Console& con, std::string_view text, bool lineEnd) {
-  const int left = kCols + 1 - con.col;
-  if (static_cast<int>(text.size()) > left && con.col != 1) EndLine(con);
-  WriteChars(con, text);
-  if (lineEnd) EndLine(con);
+void Console::PrintText(std::string_view text) {
+  const int left = kCols + 1 - col_;
+  if (static_cast<int>(text.size()) > left && col_ != 1) EndLine();
+  WriteChars(text);
 }
 
-void TabTo(Console& con, int n) {
+void Console::PrintLine(std::string_view text) {
+  PrintText(text);
+  EndLine();
+}
+
+void Console::TabTo(int n) {
   const int target = n >= 1 ? ((n - 1) % kCols) + 1 : 1;
-  if (con.col <= target) {
-    while (con.col < target) WriteChar(con, ' ');
+  if (col_ <= target) {
+    while (col_ < target) WriteChar(' ');
   } else {
-    EndLine(con);
-    for (int i = 1; i < target; ++i) WriteChar(con, ' ');
+    EndLine();
+    for (int i = 1; i < target; ++i) WriteChar(' ');
   }
 }
 
-void SetRegion(Console& con, int top, int bottom) {
-  con.top = top;
-  con.bottom = bottom;
-  con.row = top;
-  con.col = 1;
+void Console::SetRegion(int top, int bottom) {
+  assert(top >= 1 && top <= bottom && bottom <= kRows && "no such print region");
+  top_ = top;
+  bottom_ = bottom;
+  row_ = top;
+  col_ = 1;
 }
 
-void ResetRegion(Console& con) { SetRegion(con, 1, kRows); }
-
-void ClearScreen(Console& con) {
-  Sync(con);
-  con.term.ScreenCleared();
-  for (int r = con.top; r <= con.bottom; ++r) con.screen.cells[r - 1].fill(' ');
-  con.screen.cells[kRows - 1].fill(' ');
-  con.row = con.top;
-  con.col = 1;
+void Console::ClearScreen() {
+  Sync();
+  term_.ScreenCleared();
+  for (int r = top_; r <= bottom_; ++r) screen_.cells[r - 1].fill(' ');
+  screen_.cells[kRows - 1].fill(' ');
+  row_ = top_;
+  col_ = 1;
 }
 
-void Sync(Console& con) {
-  con.screen.cursorRow = con.row;
-  con.screen.cursorCol = std::min(con.col, kCols);
-  con.term.Show(con.screen);
+void Console::Sync() {
+  screen_.cursorRow = row_;
+  screen_.cursorCol = std::min(col_, kCols);
+  term_.Show(screen_);
 }
 
-void Beep(Console& con) { con.term.Beep(); }
+void Console::PutCell(int row, int col, unsigned char c) {
+  assert(row >= 1 && row <= kRows && col >= 1 && col <= kCols && "no such cell");
+  screen_.cells[row - 1][col - 1] = c;
+}
 
-void MoveCursor(Console& con, int row, int col) {
-  con.row = row;
-  con.col = col;
+void Console::MoveCursor(int row, int col) {
+  assert(row >= 1 && row <= kRows && col >= 1 && col <= kCols + 1 && "no such cursor place");
+  row_ = row;
+  col_ = col;
+}
+
+void Console::UseWholeScreen() {
+  top_ = 1;
+  bottom_ = kRows;
 }
 
 }  // namespace vestral

@@ -6,7 +6,7 @@ namespace {
 // Takes every key waiting, the break key included: nothing typed ahead may
 // answer the last wait.
 void DiscardWaitingKeys(Console& con) {
-  while (con.term.PollKey()) {
+  while (con.Term().PollKey()) {
   }
 }
 
@@ -15,30 +15,29 @@ void DiscardWaitingKeys(Console& con) {
 void BreakProgram(Console& con) {
   DiscardWaitingKeys(con);
   // Plain output: the text goes to the cursor and scrolls the whole screen.
-  con.top = 1;
-  con.bottom = kRows;
-  WriteChars(con, "*Break*");
-  if (con.term.Interactive()) {
-    EndLine(con);
-    WriteChars(con, "Hit any key to return to system");
-    Sync(con);
-    con.term.SleepFor(0.5);
+  con.UseWholeScreen();
+  con.WriteChars("*Break*");
+  if (con.Term().Interactive()) {
+    con.EndLine();
+    con.WriteChars("Hit any key to return to system");
+    con.Sync();
+    con.Term().SleepFor(0.5);
     DiscardWaitingKeys(con);
-    con.term.WaitKey();
-    EndLine(con);
+    con.Term().WaitKey();
+    con.EndLine();
   }
-  Sync(con);
+  con.Sync();
   throw ProgramExit{0};
 }
 
 void CheckBreak(Console& con) {
-  if (con.term.BreakPending()) BreakProgram(con);
+  if (con.Term().BreakPending()) BreakProgram(con);
 }
 
 std::string PollKey(Console& con) {
-  Sync(con);
+  con.Sync();
   CheckBreak(con);
-  std::optional<Key> key = con.term.PollKey();
+  std::optional<Key> key = con.Term().PollKey();
   if (!key) return {};
   switch (key->kind) {
     case Key::kBreak:
@@ -52,9 +51,9 @@ std::string PollKey(Console& con) {
 }
 
 Key WaitForKey(Console& con) {
-  Sync(con);
+  con.Sync();
   CheckBreak(con);
-  Key key = con.term.WaitKey();
+  Key key = con.Term().WaitKey();
   if (key.kind == Key::kBreak) BreakProgram(con);
   return key;
 }

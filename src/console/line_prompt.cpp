@@ -33,10 +33,8 @@ int ColOf(const EditedLine& l, std::size_t index) {
 // what passes row 25 is not shown.
 void MakeRoom(Console& con, EditedLine& l, std::size_t index) {
   if (!l.inRegion) return;
-  while (RowOf(l, index) > con.bottom) {
-    con.row = con.bottom;
-    con.col = 1;
-    EndLine(con);
+  while (RowOf(l, index) > con.Bottom()) {
+    con.ScrollRegion();
     --l.startRow;
   }
 }
@@ -45,14 +43,11 @@ void MakeRoom(Console& con, EditedLine& l, std::size_t index) {
 void PlaceCursor(Console& con, const EditedLine& l, std::size_t index) {
   const int r = RowOf(l, index);
   if (r < l.highest) {
-    con.row = l.highest;
-    con.col = 1;
+    con.MoveCursor(l.highest, 1);
   } else if (r > kRows) {
-    con.row = kRows;
-    con.col = kCols;
+    con.MoveCursor(kRows, kCols);
   } else {
-    con.row = r;
-    con.col = ColOf(l, index);
+    con.MoveCursor(r, ColOf(l, index));
   }
 }
 
@@ -63,12 +58,11 @@ void Redraw(Console& con, EditedLine& l, std::size_t from) {
   for (std::size_t i = from; i < end; ++i) {
     const int r = RowOf(l, i);
     if (r < l.highest || r > kRows) continue;  // scrolled off, or past row 25
-    con.screen.cells[r - 1][ColOf(l, i) - 1] =
-        i < l.text.size() ? static_cast<unsigned char>(l.text[i]) : ' ';
+    con.PutCell(r, ColOf(l, i), i < l.text.size() ? static_cast<unsigned char>(l.text[i]) : ' ');
   }
   l.shownLength = l.text.size();
   PlaceCursor(con, l, l.pos);
-  con.screen.insertMode = l.insert;
+  con.ShowInsertMode(l.insert);
 }
 
 bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
@@ -89,10 +83,10 @@ bool Put(EditedLine& l, char c) {
 
 std::string EditLine(Console& con) {
   EditedLine l;
-  l.startRow = con.row;
-  l.startCol = con.col;
-  l.inRegion = con.row >= con.top && con.row <= con.bottom;
-  if (l.inRegion) l.highest = con.top;
+  l.startRow = con.Row();
+  l.startCol = con.Col();
+  l.inRegion = con.Row() >= con.Top() && con.Row() <= con.Bottom();
+  if (l.inRegion) l.highest = con.Top();
   for (;;) {
     Key key = WaitForKey(con);
     const std::size_t before = l.pos;
@@ -115,7 +109,7 @@ std::string EditLine(Console& con) {
           const std::size_t target = (l.pos / 8 + 1) * 8;
           while (l.pos < target) {
             if (!Put(l, ' ')) {
-              Beep(con);
+              con.Beep();
               break;
             }
           }
@@ -130,9 +124,9 @@ std::string EditLine(Console& con) {
           break;
         default:
           if (c < 32) {
-            Beep(con);
+            con.Beep();
           } else if (!Put(l, static_cast<char>(c))) {
-            Beep(con);
+            con.Beep();
           }
           break;
       }
@@ -148,7 +142,7 @@ std::string EditLine(Console& con) {
             l.text.push_back(' ');
             ++l.pos;
           } else {
-            Beep(con);
+            con.Beep();
           }
           break;
         case scan::kHome:
@@ -185,43 +179,43 @@ std::string EditLine(Console& con) {
               key.code == scan::kF12) {
             break;  // function keys do nothing
           }
-          Beep(con);
+          con.Beep();
           break;
       }
     }
     Redraw(con, l, std::min(before, from));
   }
   // Enter: the line end follows the whole answer, wherever the cursor stood.
-  con.screen.insertMode = false;
+  con.ShowInsertMode(false);
   if (l.text.empty()) {
     PlaceCursor(con, l, 0);
   } else {
     PlaceCursor(con, l, l.text.size() - 1);
-    ++con.col;
+    con.MoveCursor(con.Row(), con.Col() + 1);
   }
-  EndLine(con);
+  con.EndLine();
   return l.text;
 }
 
 void SayRedo(Console& con) {
-  EndLine(con);
-  WriteChars(con, "Redo from start");
-  EndLine(con);
+  con.EndLine();
+  con.WriteChars("Redo from start");
+  con.EndLine();
 }
 
 void SayOverflow(Console& con) {
-  EndLine(con);
-  WriteChars(con, "Overflow");
-  EndLine(con);
-  WriteChars(con, "Redo from start");
-  EndLine(con);
+  con.EndLine();
+  con.WriteChars("Overflow");
+  con.EndLine();
+  con.WriteChars("Redo from start");
+  con.EndLine();
 }
 
 std::vector<Value> LinePrompt(Console& con, std::string_view prompt,
                               std::span<const ValueKind> kinds) {
   for (;;) {
-    WriteChars(con, prompt);
-    WriteChars(con, "? ");
+    con.WriteChars(prompt);
+    con.WriteChars("? ");
     const std::string answer = EditLine(con);
     std::vector<Value> values;
     switch (ReadAnswer(answer, kinds, values)) {

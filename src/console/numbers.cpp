@@ -199,12 +199,13 @@ std::string_view MagnitudePattern(double value, PatternSet set) {
 }
 
 void PrintFree(Console& con, double value, bool lineEnd) {
-  PrintText(con, FreeForm(value) + " ", lineEnd);
+  con.PrintText(FreeForm(value) + " ");
+  if (lineEnd) con.EndLine();
 }
 
 void PrintPattern(Console& con, std::string_view pattern, double value, bool lineEnd) {
-  WriteChars(con, FormatPattern(pattern, value));
-  if (lineEnd) EndLine(con);
+  con.WriteChars(FormatPattern(pattern, value));
+  if (lineEnd) con.EndLine();
 }
 
 }  // namespace vestral

@@ -17,9 +17,9 @@ void PromptNumber(Console& con, double& value) {
   DropWaitingKeys(con);
   // Rounding must never turn a finite value into infinity.
   if (std::isfinite(value * 100000)) value = std::floor(value * 100000 + 0.5) / 100000;
-  PrintText(con, " [", false);
+  con.PrintText(" [");
   PrintFree(con, value, false);
-  PrintText(con, "] ", false);
+  con.PrintText("] ");
   for (;;) {
     const std::string answer = PromptOneText(con, "");
     if (answer.empty()) return;
@@ -38,9 +38,9 @@ void PromptText(Console& con, std::string& text) {
 
 void PromptText(Console& con, std::string& text, bool (*take)(std::string& answer)) {
   DropWaitingKeys(con);
-  PrintText(con, " [ ", false);
-  PrintText(con, text, false);
-  PrintText(con, " ] ", false);
+  con.PrintText(" [ ");
+  con.PrintText(text);
+  con.PrintText(" ] ");
   for (;;) {
     std::string answer = PromptOneText(con, "");
     if (answer.empty()) return;
@@ -58,17 +58,17 @@ void WaitForEnter(Console& con) {
 }
 
 void Pause(Console& con) {
-  Sync(con);
+  con.Sync();
   constexpr double kDay = 86400;
   const double length = 0.2f;  // the 0.2 of the clock's single precision
-  const float start = con.term.TimeOfDay();
+  const float start = con.Term().TimeOfDay();
   for (;;) {
-    const float now = con.term.TimeOfDay();
+    const float now = con.Term().TimeOfDay();
     const double elapsed = (now < start ? now + kDay : now) - static_cast<double>(start);
     if (elapsed >= length) return;
     // Sleep out the rest and half a step of the clock's 1/100 s, so that the
     // reading has moved on when we look again.
-    if (!con.term.SleepFor(length - elapsed + 0.005)) BreakProgram(con);
+    if (!con.Term().SleepFor(length - elapsed + 0.005)) BreakProgram(con);
   }
 }
 

@@ -26,12 +26,12 @@ constexpr MenuEntry kMenu[] = {
 };
 
 void TitleBlock(Console& con) {
-  PrintText(con, "", true);
-  PrintText(con, " VESTRAL v1.8", true);
-  PrintText(con, " 15 SEPTEMBER 2004", true);
-  PrintText(con, " CHECK RESULTS AGAINST OFFICIAL TABLES", true);
-  PrintText(con, "", true);
-  PrintText(con, " KESTRIN'S ABC AZIMUTH TABLES", true);
+  con.PrintLine("");
+  con.PrintLine(" VESTRAL v1.8");
+  con.PrintLine(" 15 SEPTEMBER 2004");
+  con.PrintLine(" CHECK RESULTS AGAINST OFFICIAL TABLES");
+  con.PrintLine("");
+  con.PrintLine(" KESTRIN'S ABC AZIMUTH TABLES");
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ int RoundChoice(double choice) {
 
 bool MainMenu(State& s) {
   Console& con = s.con;
-  PrintText(con, "", true);
+  con.PrintLine("");
   for (const MenuEntry& e : kMenu) {
     std::string line = e.first;
     if (e.second != nullptr) {
@@ -52,11 +52,11 @@ bool MainMenu(State& s) {
       line += e.second;
       line += kDegreeSign;
     }
-    PrintText(con, line, true);
+    con.PrintLine(line);
   }
-  PrintText(con, "", true);
+  con.PrintLine("");
   s.MenuChoice = PromptOneNumber(con, "ENTER CHOICE ");
-  ClearScreen(con);
+  con.ClearScreen();
   s.Choice = RoundChoice(s.MenuChoice);
   switch (s.Choice) {
     case 1:
@@ -90,12 +90,12 @@ int RunProgram(Terminal& term) {
   State s(term);
   try {
     SetStartValues(s);
-    ResetRegion(s.con);
-    ClearScreen(s.con);
+    s.con.ResetRegion();
+    s.con.ClearScreen();
     TitleBlock(s.con);
     while (MainMenu(s)) {
     }
-    Sync(s.con);
+    s.con.Sync();
     return 0;
   } catch (const ProgramExit& e) {
     return e.status;

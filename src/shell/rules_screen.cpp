@@ -19,10 +19,10 @@ void RulesScreen(State& s) {
       "   Z   - AZIMUTH TAKES COMBINED NAMES OF C CORRECTION AND HOUR ANGLE",
       "",
   };
-  for (const char* line : kLines) PrintText(s.con, line, true);
+  for (const char* line : kLines) s.con.PrintLine(line);
   WaitForEnter(s.con);
-  ResetRegion(s.con);
-  ClearScreen(s.con);
+  s.con.ResetRegion();
+  s.con.ClearScreen();
 }
 
 }  // namespace vestral

@@ -63,19 +63,19 @@ double ReadHourAngle(Console& con) {
   }
 }
 
-void DegreeMark(Console& con) { WriteChars(con, std::string("  ") + kDegreeSign); }
+void DegreeMark(Console& con) { con.WriteChars(std::string("  ") + kDegreeSign); }
 
 // One row of the frame: the left column's angle from column 9, the right
 // one's from column 19, and the arrow behind the marked column when asked.
 void Columns(Console& con, void (*print)(Console&, double), double left, double right,
              int arrowColumn = 0) {
   const std::string arrow(1, kDownArrow);
-  TabTo(con, 9);
+  con.TabTo(9);
   print(con, left);
-  if (arrowColumn == 1) WriteChars(con, arrow);
-  TabTo(con, 19);
+  if (arrowColumn == 1) con.WriteChars(arrow);
+  con.TabTo(19);
   print(con, right);
-  if (arrowColumn == 2) WriteChars(con, arrow);
+  if (arrowColumn == 2) con.WriteChars(arrow);
 }
 
 // Heading (rows 1-4) and footer (rows 22-25), each in a region of its own whose
@@ -83,30 +83,30 @@ void Columns(Console& con, void (*print)(Console&, double), double left, double 
 void PrintFrame(Console& con, const Variant* variant, double hourAngle, double left, double right,
                 int markedColumn) {
   const char* label = variant != nullptr ? variant->rowLabel : "";
-  ClearScreen(con);
-  SetRegion(con, 1, 4);
+  con.ClearScreen();
+  con.SetRegion(1, 4);
   Columns(con, PrintDegrees, left, right);
-  PrintText(con, " HA", false);
-  TabTo(con, 29);
-  PrintText(con, "HOUR ANGLE = ", false);
+  con.PrintText(" HA");
+  con.TabTo(29);
+  con.PrintText("HOUR ANGLE = ");
   PrintDegMin(con, hourAngle);
-  Columns(con, PrintMinutes, left, right);  // TabTo(9) from column 49: the next row
-  EndLine(con);
-  PrintText(con, label, false);
+  Columns(con, PrintMinutes, left, right);  // 9.TabTo() from column 49: the next row
+  con.EndLine();
+  con.PrintText(label);
   Columns(con, PrintDegrees, 360 - left, 360 - right);
-  PrintText(con, " HA", true);
+  con.PrintLine(" HA");
   DegreeMark(con);
   Columns(con, PrintMinutes, 360 - left, 360 - right, markedColumn);
 
-  SetRegion(con, 22, 25);
-  PrintText(con, label, false);
+  con.SetRegion(22, 25);
+  con.PrintText(label);
   Columns(con, PrintDegrees, 180 - left, 180 - right);
-  PrintText(con, " HA", true);
+  con.PrintLine(" HA");
   DegreeMark(con);
   Columns(con, PrintMinutes, 180 - left, 180 - right);
-  EndLine(con);
+  con.EndLine();
   Columns(con, PrintDegrees, 180 + left, 180 + right);
-  PrintText(con, " HA", true);
+  con.PrintLine(" HA");
   Columns(con, PrintMinutes, 180 + left, 180 + right);
 }
 
@@ -117,7 +117,7 @@ void PrintValue(Console& con, double value, bool lineEnd) {
 // Rows 5-21, one row per degree, scrolling under the frame.
 void PrintBody(State& s, const Variant* variant, double left, double right) {
   Console& con = s.con;
-  SetRegion(con, 5, 21);
+  con.SetRegion(5, 21);
   if (variant == nullptr) return;
   for (int r = variant->firstRow; r <= variant->lastRow; ++r) {
     const double tanRow = std::tan(r / s.DegPerRad);
@@ -125,9 +125,9 @@ void PrintBody(State& s, const Variant* variant, double left, double right) {
       return tanRow * (variant->tableB ? Csc(h / s.DegPerRad) : Cot(h / s.DegPerRad));
     };
     PrintPattern(con, " ##", r, false);
-    TabTo(con, 8);
+    con.TabTo(8);
     PrintValue(con, value(left), false);
-    TabTo(con, 18);
+    con.TabTo(18);
     PrintValue(con, value(right), true);
     if (EscAfterRow(con)) break;
   }
@@ -147,8 +147,8 @@ void ABTableScreen(State& s) {
   Console& con = s.con;
   const Variant* variant = VariantOf(s.Choice);
 
-  PrintText(con, "", true);
-  PrintText(con, " 0-360 DEG", true);
+  con.PrintLine("");
+  con.PrintLine(" 0-360 DEG");
   const double hourAngle = ReadHourAngle(con);
   const double tableHourAngle = FoldHourAngle(hourAngle);
 
@@ -164,8 +164,8 @@ void ABTableScreen(State& s) {
   PrintBody(s, variant, left.value, right.value);
 
   WaitForEnter(con);
-  ResetRegion(con);
-  ClearScreen(con);
+  con.ResetRegion();
+  con.ClearScreen();
 }
 
 }  // namespace vestral

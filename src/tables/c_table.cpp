@@ -38,24 +38,24 @@ void PrintPlain(Console& con, double value, bool lineEnd) {
   PrintPattern(con, MagnitudePattern(value, PatternSet::kPlain), value, lineEnd);
 }
 
-void WriteGlyph(Console& con, char glyph) { WriteChars(con, std::string(1, glyph)); }
+void WriteGlyph(Console& con, char glyph) { con.WriteChars(std::string(1, glyph)); }
 
 void PrintHeader(Console& con, double correction, double left, double right, int markedColumn) {
-  SetRegion(con, 1, 4);
-  PrintText(con, "A & B CORRECTION = ", false);
+  con.SetRegion(1, 4);
+  con.PrintText("A & B CORRECTION = ");
   PrintPlain(con, correction, true);
-  PrintText(con, "A+-B=  ", false);
+  con.PrintText("A+-B=  ");
   PrintPlain(con, left, false);
-  TabTo(con, 15);
+  con.TabTo(15);
   PrintPlain(con, right, true);
-  PrintText(con, " LAT     Z      Z", true);
+  con.PrintLine(" LAT     Z      Z");
   // The degree signs stand over the decimal points, the arrow over the tenths
   // of the nearest column. The last row of the region gets no line end.
-  PrintText(con, std::string("  ") + kDegreeSign, false);
-  TabTo(con, 10);
+  con.PrintText(std::string("  ") + kDegreeSign);
+  con.TabTo(10);
   WriteGlyph(con, kDegreeSign);
   if (markedColumn == 1) WriteGlyph(con, kDownArrow);
-  TabTo(con, 17);
+  con.TabTo(17);
   WriteGlyph(con, kDegreeSign);
   if (markedColumn == 2) WriteGlyph(con, kDownArrow);
 }
@@ -63,16 +63,16 @@ void PrintHeader(Console& con, double correction, double left, double right, int
 // Rows 5-25 scroll beneath the header; ESC stops the listing, all groups.
 void PrintRows(State& s, int choice, double left, double right) {
   Console& con = s.con;
-  SetRegion(con, 5, 25);
+  con.SetRegion(5, 25);
   const auto azimuth = [&](int latitude, double c) {
     return ArcCot(std::cos(latitude / s.DegPerRad) * c) * s.DegPerRad;
   };
   for (const LatitudeGroup& g : GroupsOf(choice)) {
     for (int lat = g.first; lat <= g.last; lat += g.step) {
       PrintPattern(con, " ##", lat, false);
-      TabTo(con, 8);
+      con.TabTo(8);
       PrintPattern(con, "##.#", azimuth(lat, left), false);
-      TabTo(con, 15);
+      con.TabTo(15);
       PrintPattern(con, "##.#", azimuth(lat, right), true);
       if (EscAfterRow(con)) return;
     }
@@ -83,10 +83,10 @@ void PrintRows(State& s, int choice, double left, double right) {
 
 void CTableScreen(State& s) {
   Console& con = s.con;
-  PrintText(con, "", true);
-  PrintText(con, " .00 - 800 MIN", true);
+  con.PrintLine("");
+  con.PrintLine(" .00 - 800 MIN");
   const double correction = PromptOneNumber(con, " ENTER A & B CORRECTION ");
-  PrintText(con, "", true);
+  con.PrintLine("");
 
   const ColumnPair columns = ChooseCColumns(correction);
   const bool nearestOnRight = columns.nearest > columns.neighbour;
@@ -94,15 +94,15 @@ void CTableScreen(State& s) {
   double right = nearestOnRight ? columns.nearest : columns.neighbour;
   const int markedColumn = nearestOnRight ? 2 : 1;
 
-  ClearScreen(con);
+  con.ClearScreen();
   if (left == 0) left = kNearlyZero;
   if (right == 0) right = kNearlyZero;
   PrintHeader(con, correction, left, right, markedColumn);
   PrintRows(s, s.Choice, left, right);
 
   WaitForEnter(con);
-  ResetRegion(con);
-  ClearScreen(con);
+  con.ResetRegion();
+  con.ClearScreen();
 }
 
 }  // namespace vestral

@@ -71,10 +71,10 @@ TEST_P(AnglePrintersTest, WholeRow) {
   PrintDegrees(con, c.a);
   PrintMinutes(con, c.a);
   PrintDegMin(con, c.a);
-  Sync(con);
+  con.Sync();
   EXPECT_EQ(term.Row(1), c.degrees + c.minutes + c.degMin);
-  EXPECT_EQ(con.row, 1);
-  EXPECT_EQ(con.col, 16);  // 4 + 4 + 7 characters
+  EXPECT_EQ(con.Row(), 1);
+  EXPECT_EQ(con.Col(), 16);  // 4 + 4 + 7 characters
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -60,9 +60,9 @@ TEST_F(CFromAzimuthTest, WorkedExamples) {
     CVisits t;
     EXPECT_EQ(t.Visit(c.deg, c.min, c.azimuth), CScreen(c.latRow, c.minRow, c.azimuthRow, c.c))
         << c.deg << " " << c.min << " " << c.azimuth;
-    EXPECT_EQ(t.s.con.top, 1);
-    EXPECT_EQ(t.s.con.bottom, kRows);
-    Sync(t.s.con);
+    EXPECT_EQ(t.s.con.Top(), 1);
+    EXPECT_EQ(t.s.con.Bottom(), kRows);
+    t.s.con.Sync();
     EXPECT_EQ(t.term.Rows(), Screen({}));
   }
 }

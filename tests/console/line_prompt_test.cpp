@@ -111,10 +111,10 @@ TEST_F(LinePromptTest, OverwriteAtFullLengthIsAllowed) {
 }
 
 TEST_F(LinePromptTest, EchoInPlaceAndLineEndAfterTheWholeAnswer) {
-  WriteChars(con, "Q");
+  con.WriteChars("Q");
   term.Type(std::string("hello") + kHome + "\r");
   EditLine(con);
-  WriteChars(con, "next");
+  con.WriteChars("next");
   EXPECT_EQ(Rows(), Screen({"Qhello", "next"}));
 }
 
@@ -125,8 +125,8 @@ TEST_F(LinePromptTest, EditingAShorterLineBlanksTheOldTail) {
 }
 
 TEST_F(LinePromptTest, LongAnswerWrapsAndScrollsTheRegion) {
-  SetRegion(con, 5, 6);
-  WriteChars(con, std::string(70, '-'));
+  con.SetRegion(5, 6);
+  con.WriteChars(std::string(70, '-'));
   std::string answer(100, 'x');
   term.Type(answer + "\r");
   EXPECT_EQ(EditLine(con), answer);
@@ -135,38 +135,37 @@ TEST_F(LinePromptTest, LongAnswerWrapsAndScrollsTheRegion) {
   // the region of two rows scrolled twice.
   EXPECT_EQ(rows[4], std::string(10, 'x'));
   EXPECT_EQ(rows[5], "");
-  EXPECT_EQ(con.row, 6);
+  EXPECT_EQ(con.Row(), 6);
 }
 
 TEST_F(LinePromptTest, LineScrolledPastTheTopOfAOneRowRegionKeepsTheCursorOnScreen) {
-  SetRegion(con, 1, 1);
+  con.SetRegion(1, 1);
   term.Type(std::string(200, '5') + "\x1b\r");  // cleared after it scrolled away
   EXPECT_EQ(EditLine(con), "");
-  EXPECT_EQ(con.row, 1);
-  EXPECT_EQ(con.col, 1);
+  EXPECT_EQ(con.Row(), 1);
+  EXPECT_EQ(con.Col(), 1);
 }
 
 TEST_F(LinePromptTest, LineOutsideTheRegionStopsAtRow25) {
-  SetRegion(con, 1, 4);
-  con.row = 25;
-  con.col = 70;
+  con.SetRegion(1, 4);
+  con.MoveCursor(25, 70);
   term.Type(std::string(30, 'q') + "\r");
   EXPECT_EQ(EditLine(con), std::string(30, 'q'));
   EXPECT_EQ(Rows()[24], std::string(69, ' ') + std::string(11, 'q'));
-  EXPECT_GE(con.row, 1);
-  EXPECT_LE(con.row, kRows);
+  EXPECT_GE(con.Row(), 1);
+  EXPECT_LE(con.Row(), kRows);
 }
 
 TEST_F(LinePromptTest, AnswerEndingInColumn80MovesDownOneRow) {
-  WriteChars(con, std::string(78, '-'));
+  con.WriteChars(std::string(78, '-'));
   term.Type("ab\r");
   EditLine(con);
-  EXPECT_EQ(con.row, 2);
-  EXPECT_EQ(con.col, 1);
+  EXPECT_EQ(con.Row(), 2);
+  EXPECT_EQ(con.Col(), 1);
 }
 
 TEST_F(LinePromptTest, RedoFromStartRepeatsOnlyThePrompt) {
-  WriteChars(con, "caller text ");
+  con.WriteChars("caller text ");
   term.Type("30\r30,15,5\r30,\r");
   static constexpr ValueKind kTwo[] = {ValueKind::kNumber, ValueKind::kNumber};
   auto values = LinePrompt(con, " ENTER HOUR ANGLE (DEG,MIN)", kTwo);
@@ -184,7 +183,7 @@ TEST_F(LinePromptTest, OverflowThenRedo) {
 }
 
 TEST_F(LinePromptTest, CtrlCWhileTypingIsTheBreakKey) {
-  WriteChars(con, "ENTER CHOICE ");
+  con.WriteChars("ENTER CHOICE ");
   term.Type("12\x03");
   term.Type("z");  // the key that returns to the system
   try {
@@ -199,16 +198,15 @@ TEST_F(LinePromptTest, CtrlCWhileTypingIsTheBreakKey) {
 
 TEST_F(LinePromptTest, EndOfScriptBreaksWithoutTheKeyWaitWhenNotInteractive) {
   term.SetInteractive(false);
-  WriteChars(con, "? ");
+  con.WriteChars("? ");
   EXPECT_THROW(EditLine(con), ProgramExit);
   EXPECT_EQ(Rows(), Screen({"? *Break*"}));
 }
 
 TEST_F(LinePromptTest, BreakTextScrollsTheWholeScreenFromRow25) {
-  for (int r = 1; r <= kRows; ++r) PrintText(con, "r" + std::to_string(r), r < kRows);
-  SetRegion(con, 5, 21);
-  con.row = 25;
-  con.col = 4;
+  for (int r = 1; r <= kRows; ++r) r < kRows ? con.PrintLine("r" + std::to_string(r)) : con.PrintText("r" + std::to_string(r));
+  con.SetRegion(5, 21);
+  con.MoveCursor(25, 4);
   term.SetInteractive(true);
   term.Type("k");
   EXPECT_THROW(BreakProgram(con), ProgramExit);

@@ -200,9 +200,9 @@ TEST(MagnitudePattern, ThresholdsJudgedBeforeRounding) {
 class NumbersOnConsole : public ::testing::Test {
  protected:
   // Leaves the cursor in column 78 of row 1.
-  void FillTo78() { PrintText(con, std::string(77, '.'), false); }
+  void FillTo78() { con.PrintText(std::string(77, '.')); }
   std::string Row(int r) {
-    Sync(con);
+    con.Sync();
     return term.Row(r);
   }
 
@@ -213,15 +213,15 @@ class NumbersOnConsole : public ::testing::Test {
 TEST_F(NumbersOnConsole, FreeFormThatDoesNotFitMovesToTheNextRow) {
   FillTo78();
   PrintFree(con, 123, false);  // " 123 ": five characters, three columns left
-  PrintText(con, "X", false);
+  con.PrintText("X");
   EXPECT_EQ(Row(1), std::string(77, '.'));
   EXPECT_EQ(Row(2), " 123 X");
 }
 
 TEST_F(NumbersOnConsole, FreeFormThatFitsStaysAndEndsTheLine) {
-  PrintText(con, std::string(75, '.'), false);
+  con.PrintText(std::string(75, '.'));
   PrintFree(con, -1.5, true);  // "-1.5 " fills columns 76 to 80
-  PrintText(con, "X", false);
+  con.PrintText("X");
   EXPECT_EQ(Row(1), std::string(75, '.') + "-1.5");
   EXPECT_EQ(Row(2), "X");
 }
@@ -229,7 +229,7 @@ TEST_F(NumbersOnConsole, FreeFormThatFitsStaysAndEndsTheLine) {
 TEST_F(NumbersOnConsole, PatternFieldWrapsAtColumn80) {
   FillTo78();
   PrintPattern(con, "#####", 12345, true);
-  PrintText(con, "X", false);
+  con.PrintText("X");
   EXPECT_EQ(Row(1), std::string(77, '.') + "123");
   EXPECT_EQ(Row(2), "45");
   EXPECT_EQ(Row(3), "X");

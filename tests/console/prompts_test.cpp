@@ -30,11 +30,11 @@ TEST_F(PromptsTest, BracketedNumberShowsTheFreeFormOfTheRoundedValue) {
     Console cn{t};
     t.Type("\r");
     double v = c.value;
-    WriteChars(cn, "ENTER LATITUDE (DEG) ");
+    cn.WriteChars("ENTER LATITUDE (DEG) ");
     PromptNumber(cn, v);
     EXPECT_EQ(v, c.stored) << c.value;
     EXPECT_EQ(t.Row(1), c.shown) << c.value;
-    EXPECT_EQ(cn.row, 2);
+    EXPECT_EQ(cn.Row(), 2);
   }
 }
 
@@ -59,7 +59,7 @@ TEST_F(PromptsTest, AnswersToABracketedNumber) {
 TEST_F(PromptsTest, CommaInTheAnswerIsAskedAgainWithoutTheBrackets) {
   term.Type("12,5\r4\r");
   double v = 1;
-  WriteChars(con, "Q ");
+  con.WriteChars("Q ");
   PromptNumber(con, v);
   EXPECT_EQ(v, 4);
   EXPECT_EQ(Rows(), Screen({"Q  [ 1 ] ? 12,5", "", "Redo from start", "? 4"}));
@@ -89,7 +89,7 @@ TEST_F(PromptsTest, WaitForEnterDropsKeysTypedBefore) {
   WaitForEnter(con);
   EXPECT_EQ(Rows(), Screen({"PRESS ENTER TO CONTINUE ? x"}));
   EXPECT_EQ(term.PendingKeys(), 0);
-  EXPECT_EQ(con.row, 2);
+  EXPECT_EQ(con.Row(), 2);
 }
 
 TEST_F(PromptsTest, PauseLastsTwoTenthsAndLeavesKeysWaiting) {

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vestral::Console con{term};
   const int top = 1 + data[1] % 25;
   const int bottom = top + data[2] % (26 - top);
-  vestral::SetRegion(con, top, bottom);
+  con.SetRegion(top, bottom);
   term.Type(std::string(reinterpret_cast<const char*>(data + 3), size - 3));
   try {
     for (;;) {
@@ -23,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                     vestral::ValueKind::kNumber};
       const std::string line = vestral::EditLine(con);
       Check(line.size() <= vestral::kMaxAnswerLength);
-      Check(con.row >= 1 && con.row <= vestral::kRows && con.col >= 1 && con.col <= 81);
+      Check(con.Row() >= 1 && con.Row() <= vestral::kRows && con.Col() >= 1 && con.Col() <= 81);
       vestral::LinePrompt(con, "? ", kTwo);
-      Check(con.row >= 1 && con.row <= vestral::kRows && con.col >= 1 && con.col <= 81);
+      Check(con.Row() >= 1 && con.Row() <= vestral::kRows && con.Col() >= 1 && con.Col() <= 81);
     }
   } catch (const vestral::ProgramExit& e) {
     Check(e.status == 0);  // the keys ran out: the break key

@@ -30,7 +30,7 @@ struct ConsoleFixture : ::testing::Test {
   MemoryTerminal term;
   Console con{term};
   std::vector<std::string> Rows() {
-    Sync(con);
+    con.Sync();
     return term.Rows();
   }
 };
@@ -48,11 +48,11 @@ struct ScreenRun {
   // A screen leaves the console as the menu expects it: whole-screen region,
   // blank, the cursor at row 1, column 1, no key left waiting.
   void ExpectLeftClean() {
-    EXPECT_EQ(s.con.top, 1);
-    EXPECT_EQ(s.con.bottom, kRows);
-    EXPECT_EQ(s.con.row, 1);
-    EXPECT_EQ(s.con.col, 1);
-    Sync(s.con);
+    EXPECT_EQ(s.con.Top(), 1);
+    EXPECT_EQ(s.con.Bottom(), kRows);
+    EXPECT_EQ(s.con.Row(), 1);
+    EXPECT_EQ(s.con.Col(), 1);
+    s.con.Sync();
     EXPECT_EQ(term.Rows(), Screen({}));
     EXPECT_EQ(term.PendingKeys(), 0);
   }
@@ -65,7 +65,7 @@ struct StateFixture : ::testing::Test {
   Console& con() { return s.con; }
   // The model as it stands, through the terminal.
   std::vector<std::string> Rows() {
-    Sync(s.con);
+    s.con.Sync();
     return term.Rows();
   }
 };

@@ -323,7 +323,7 @@ TEST(ABTable, KeysDuringTheTableAreTakenOneARow) {
         << c.rowsShown;
     // The scripted Enter answered the wait: nothing is left over.
     EXPECT_EQ(t.term.PendingKeys(), 0) << c.rowsShown;
-    EXPECT_EQ(t.s.con.top, 1);
+    EXPECT_EQ(t.s.con.Top(), 1);
   }
 }
 
