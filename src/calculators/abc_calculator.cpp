@@ -7,7 +7,8 @@
 #include "angles/columns.h"
 #include "calculators/angle_entry.h"
 #include "console/keyboard.h"
-#include "console/numbers.h"
+#include "console/number_format.h"
+#include "console/output.h"
 #include "console/prompts.h"
 
 namespace vestral {
@@ -38,9 +39,8 @@ void Text(Console& con, const std::string& text, bool lineEnd = false) {
 
 // The input line and the table line: latitude, declination and hour angle
 // with their names.
-void AnglesLine(State& s, const char* label, double latitude, double declination, double lha,
+void AnglesLine(Console& con, const CalculatorDefaults& s, const char* label, double latitude, double declination, double lha,
                 const std::string& lhaName) {
-  Console& con = s.con;
   // Each item by itself: the fit rule decides where a long name breaks the row.
   Text(con, label);
   PrintDegMin(con, latitude);
@@ -99,9 +99,8 @@ double SelectLatitudeRow(double latitude) {
   return latitude >= m ? m + s / 2 : m - s / 2;
 }
 
-void AbcCalculator(State& s) {
-  Console& con = s.con;
-  const double degPerRad = s.DegPerRad;
+void AbcCalculator(Console& con, CalculatorDefaults& s) {
+  const double degPerRad = kDegPerRad;
 
   // Latitude and declination beyond 90 degrees name no place on the sphere:
   // they are asked again.
@@ -124,7 +123,7 @@ void AbcCalculator(State& s) {
 
   con.ClearScreen();
   Text(con, "", true);
-  AnglesLine(s, " INPUT: LAT =", latitude, declination, lha, lhaName);
+  AnglesLine(con, s, " INPUT: LAT =", latitude, declination, lha, lhaName);
 
   int band = 1;
   double reducedHa = lha;
@@ -156,7 +155,7 @@ void AbcCalculator(State& s) {
   const double tableDec = std::floor(declination + 0.5);
 
   Text(con, "", true);
-  AnglesLine(s, " TABLE: LAT =", tableLat, tableDec, columnLha, columnLhaName);
+  AnglesLine(con, s, " TABLE: LAT =", tableLat, tableDec, columnLha, columnLhaName);
 
   // The displayed angles stay as they are; only the arithmetic takes the
   // stand-in for an hour angle of 0.

@@ -5,7 +5,8 @@
 
 #include "angles/angles.h"
 #include "calculators/angle_entry.h"
-#include "console/numbers.h"
+#include "console/number_format.h"
+#include "console/output.h"
 #include "console/prompts.h"
 
 namespace vestral {
@@ -17,8 +18,7 @@ constexpr double kTenthOfMinute = 0.0016666666666666668;
 
 }  // namespace
 
-void CFromAzimuth(State& s) {
-  Console& con = s.con;
+void CFromAzimuth(Console& con, CalculatorDefaults& s) {
 
   con.PrintLine("");
   const double latitude = std::fabs(AskDegreesMinutes(con, "ENTER LATITUDE (DEG) ", s.LatDegrees,
@@ -29,10 +29,10 @@ void CFromAzimuth(State& s) {
   PromptNumber(con, s.AzimuthZ);
   // Stored, so the next visit offers the stand-in. An azimuth so small that
   // it is 0 in radians is 0 to the cotangent as well.
-  if (s.AzimuthZ == 0 || s.AzimuthZ / s.DegPerRad == 0) s.AzimuthZ = kTenthOfMinute;
+  if (s.AzimuthZ == 0 || s.AzimuthZ / kDegPerRad == 0) s.AzimuthZ = kTenthOfMinute;
   const double azimuth = s.AzimuthZ;
 
-  double cValue = Cot(azimuth / s.DegPerRad) / std::cos(latitude / s.DegPerRad);
+  double cValue = Cot(azimuth / kDegPerRad) / std::cos(latitude / kDegPerRad);
   // A hair above 0 the cotangent, over the tiny cosine near 90 degrees, can
   // pass the double range: shown as the largest double, in the "%" form of a
   // value too wide for its pattern.

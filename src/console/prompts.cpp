@@ -4,7 +4,7 @@
 
 #include "console/keyboard.h"
 #include "console/line_prompt.h"
-#include "console/numbers.h"
+#include "console/output.h"
 
 namespace vestral {
 

@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "calculators/abc_calculator.h"
 #include "calculators/c_from_azimuth.h"
@@ -12,17 +13,26 @@
 namespace vestral {
 namespace {
 
+// A menu row: its text and the screen it leads to (none for the exit).
 struct MenuEntry {
   const char* first;
   const char* second;  // nullptr: no latitudes and no degree signs
+  void (*screen)(State& s);
 };
 
+// Each table screen is told its rounded choice, so that a typed 1.4 shows
+// Table A for latitudes 0 to 60 rather than a table without rows.
 constexpr MenuEntry kMenu[] = {
-    {"  1 = TABLE A, Lat =  0", " - 60"}, {"  2 = TABLE A, Lat = 60", " - 83"},
-    {"  3 = TABLE B, Lat =  0", " - 60"}, {"  4 = TABLE B, Lat = 60", " - 83"},
-    {"  5 = TABLE C, Lat =  0", " - 68"}, {"  6 = TABLE C, Lat = 68", " - 80"},
-    {"  7 = ABC CALCULATOR", nullptr},    {"  8 = C FROM LATITUDE AND AZIMUTH", nullptr},
-    {"  9 = HELP", nullptr},              {" 10 = EXIT", nullptr},
+    {"  1 = TABLE A, Lat =  0", " - 60", [](State& s) { ABTableScreen(s.con, 1); }},
+    {"  2 = TABLE A, Lat = 60", " - 83", [](State& s) { ABTableScreen(s.con, 2); }},
+    {"  3 = TABLE B, Lat =  0", " - 60", [](State& s) { ABTableScreen(s.con, 3); }},
+    {"  4 = TABLE B, Lat = 60", " - 83", [](State& s) { ABTableScreen(s.con, 4); }},
+    {"  5 = TABLE C, Lat =  0", " - 68", [](State& s) { CTableScreen(s.con, 5); }},
+    {"  6 = TABLE C, Lat = 68", " - 80", [](State& s) { CTableScreen(s.con, 6); }},
+    {"  7 = ABC CALCULATOR", nullptr, [](State& s) { AbcCalculator(s.con, s.defaults); }},
+    {"  8 = C FROM LATITUDE AND AZIMUTH", nullptr, [](State& s) { CFromAzimuth(s.con, s.defaults); }},
+    {"  9 = HELP", nullptr, [](State& s) { RulesScreen(s.con); }},
+    {" 10 = EXIT", nullptr, nullptr},
 };
 
 void TitleBlock(Console& con) {
@@ -57,39 +67,18 @@ bool MainMenu(State& s) {
   con.PrintLine("");
   s.MenuChoice = PromptOneNumber(con, "ENTER CHOICE ");
   con.ClearScreen();
-  s.Choice = RoundChoice(s.MenuChoice);
-  switch (s.Choice) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-      ABTableScreen(s);
-      break;
-    case 5:
-    case 6:
-      CTableScreen(s);
-      break;
-    case 7:
-      AbcCalculator(s);
-      break;
-    case 8:
-      CFromAzimuth(s);
-      break;
-    case 9:
-      RulesScreen(s);
-      break;
-    case 10:
-      return false;
-    default:  // no screen: the menu again
-      break;
-  }
+  const int choice = RoundChoice(s.MenuChoice);
+  // 0 and 11 to 255 (and beyond) have no row: the menu again.
+  if (choice < 1 || choice > static_cast<int>(std::size(kMenu))) return true;
+  const MenuEntry& entry = kMenu[choice - 1];
+  if (entry.screen == nullptr) return false;
+  entry.screen(s);
   return true;
 }
 
 int RunProgram(Terminal& term) {
   State s(term);
   try {
-    SetStartValues(s);
     s.con.ResetRegion();
     s.con.ClearScreen();
     TitleBlock(s.con);

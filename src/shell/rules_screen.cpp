@@ -4,7 +4,7 @@
 
 namespace vestral {
 
-void RulesScreen(State& s) {
+void RulesScreen(Console& con) {
   static constexpr const char* kLines[] = {
       "",
       " RULES FOR A AND B TABLE:",
@@ -19,10 +19,10 @@ void RulesScreen(State& s) {
       "   Z   - AZIMUTH TAKES COMBINED NAMES OF C CORRECTION AND HOUR ANGLE",
       "",
   };
-  for (const char* line : kLines) s.con.PrintLine(line);
-  WaitForEnter(s.con);
-  s.con.ResetRegion();
-  s.con.ClearScreen();
+  for (const char* line : kLines) con.PrintLine(line);
+  WaitForEnter(con);
+  con.ResetRegion();
+  con.ClearScreen();
 }
 
 }  // namespace vestral

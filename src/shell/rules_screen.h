@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/state.h"
+#include "console/console.h"
 
 namespace vestral {
 
 // Menu choice 9: how A, B, C and the azimuth are named.
-void RulesScreen(State& s);
+void RulesScreen(Console& con);
 
 }  // namespace vestral

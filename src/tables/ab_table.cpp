@@ -7,7 +7,8 @@
 #include "angles/angles.h"
 #include "angles/columns.h"
 #include "console/line_prompt.h"
-#include "console/numbers.h"
+#include "console/number_format.h"
+#include "console/output.h"
 #include "console/prompts.h"
 
 namespace vestral {
@@ -115,14 +116,13 @@ void PrintValue(Console& con, double value, bool lineEnd) {
 }
 
 // Rows 5-21, one row per degree, scrolling under the frame.
-void PrintBody(State& s, const Variant* variant, double left, double right) {
-  Console& con = s.con;
+void PrintBody(Console& con, const Variant* variant, double left, double right) {
   con.SetRegion(5, 21);
   if (variant == nullptr) return;
   for (int r = variant->firstRow; r <= variant->lastRow; ++r) {
-    const double tanRow = std::tan(r / s.DegPerRad);
+    const double tanRow = std::tan(r / kDegPerRad);
     const auto value = [&](double h) {
-      return tanRow * (variant->tableB ? Csc(h / s.DegPerRad) : Cot(h / s.DegPerRad));
+      return tanRow * (variant->tableB ? Csc(h / kDegPerRad) : Cot(h / kDegPerRad));
     };
     PrintPattern(con, " ##", r, false);
     con.TabTo(8);
@@ -143,9 +143,8 @@ double FoldHourAngle(double hourAngle) {
   return 360 - h;
 }
 
-void ABTableScreen(State& s) {
-  Console& con = s.con;
-  const Variant* variant = VariantOf(s.Choice);
+void ABTableScreen(Console& con, int choice) {
+  const Variant* variant = VariantOf(choice);
 
   con.PrintLine("");
   con.PrintLine(" 0-360 DEG");
@@ -161,7 +160,7 @@ void ABTableScreen(State& s) {
   const int markedColumn = nearestOnRight ? 2 : 1;
 
   PrintFrame(con, variant, hourAngle, left.heading, right.heading, markedColumn);
-  PrintBody(s, variant, left.value, right.value);
+  PrintBody(con, variant, left.value, right.value);
 
   WaitForEnter(con);
   con.ResetRegion();

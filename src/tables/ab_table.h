@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/state.h"
+#include "console/console.h"
 
 namespace vestral {
 
@@ -10,6 +10,6 @@ namespace vestral {
 double FoldHourAngle(double hourAngle);
 
 // Menu choices 1 to 4: two columns of Table A or Table B for an hour angle.
-void ABTableScreen(State& s);
+void ABTableScreen(Console& con, int choice);
 
 }  // namespace vestral

@@ -7,7 +7,8 @@
 #include "angles/angles.h"
 #include "angles/columns.h"
 #include "console/line_prompt.h"
-#include "console/numbers.h"
+#include "console/number_format.h"
+#include "console/output.h"
 #include "console/prompts.h"
 
 namespace vestral {
@@ -61,11 +62,10 @@ void PrintHeader(Console& con, double correction, double left, double right, int
 }
 
 // Rows 5-25 scroll beneath the header; ESC stops the listing, all groups.
-void PrintRows(State& s, int choice, double left, double right) {
-  Console& con = s.con;
+void PrintRows(Console& con, int choice, double left, double right) {
   con.SetRegion(5, 25);
   const auto azimuth = [&](int latitude, double c) {
-    return ArcCot(std::cos(latitude / s.DegPerRad) * c) * s.DegPerRad;
+    return ArcCot(std::cos(latitude / kDegPerRad) * c) * kDegPerRad;
   };
   for (const LatitudeGroup& g : GroupsOf(choice)) {
     for (int lat = g.first; lat <= g.last; lat += g.step) {
@@ -81,8 +81,7 @@ void PrintRows(State& s, int choice, double left, double right) {
 
 }  // namespace
 
-void CTableScreen(State& s) {
-  Console& con = s.con;
+void CTableScreen(Console& con, int choice) {
   con.PrintLine("");
   con.PrintLine(" .00 - 800 MIN");
   const double correction = PromptOneNumber(con, " ENTER A & B CORRECTION ");
@@ -98,7 +97,7 @@ void CTableScreen(State& s) {
   if (left == 0) left = kNearlyZero;
   if (right == 0) right = kNearlyZero;
   PrintHeader(con, correction, left, right, markedColumn);
-  PrintRows(s, s.Choice, left, right);
+  PrintRows(con, choice, left, right);
 
   WaitForEnter(con);
   con.ResetRegion();

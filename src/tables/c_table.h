@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/state.h"
+#include "console/console.h"
 
 namespace vestral {
 
 // Menu choices 5 and 6: the Table C azimuths of the two C columns that bracket a correction.
-void CTableScreen(State& s);
+void CTableScreen(Console& con, int choice);
 
 }  // namespace vestral

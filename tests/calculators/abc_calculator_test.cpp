@@ -21,7 +21,7 @@ struct AbcRun : testing::ScreenRun {
   void Visit(const std::vector<std::string>& answers, const std::string& waitKeys = "Y") {
     for (const std::string& a : answers) term.Type(a + "\r");
     term.Type(waitKeys);
-    AbcCalculator(s);
+    AbcCalculator(s.con, s.defaults);
   }
   // Latitude, declination and hour angle answered; the names left as offered.
   void VisitAngles(const std::string& latDeg, const std::string& latMin, const std::string& decDeg,
@@ -70,9 +70,9 @@ TEST_F(AbcCalculatorTest, StartValuesWithEnterEverywhere) {
   const Frame& waiting = term.WaitScreens().back();
   EXPECT_EQ(waiting.cursorRow, 16);
   EXPECT_EQ(waiting.cursorCol, 22);
-  EXPECT_DOUBLE_EQ(s.AzimuthZ, 77.81);
-  EXPECT_EQ(s.LatDegrees, 30);
-  EXPECT_EQ(s.LhaMinutes, 33);
+  EXPECT_DOUBLE_EQ(s.defaults.AzimuthZ, 77.81);
+  EXPECT_EQ(s.defaults.LatDegrees, 30);
+  EXPECT_EQ(s.defaults.LhaMinutes, 33);
   EXPECT_EQ(term.ClearedScreens().size(), 2u);
   ExpectLeftClean();
 }
@@ -84,7 +84,7 @@ TEST_F(AbcCalculatorTest, NorthLatitudeSouthDeclinationEastHourAngle) {
                                    " A =  0.48 S", " B =  0.20 S", " C =  0.69 S",
                                    " TABLE: C =  0.68,  LAT = 40°00' N", " Z  = S 62.2° E",
                                    " ZN = 117.8° TRUE", " [ Z = S 62.2° E, by formula ]"));
-  EXPECT_DOUBLE_EQ(s.AzimuthZ, 62.21);
+  EXPECT_DOUBLE_EQ(s.defaults.AzimuthZ, 62.21);
 }
 
 TEST_F(AbcCalculatorTest, LowerCaseNamesAreStoredAsCapitals) {
@@ -94,9 +94,9 @@ TEST_F(AbcCalculatorTest, LowerCaseNamesAreStoredAsCapitals) {
                                    " A =  0.69 N", " B =  0.42 N", " C =  1.11 N",
                                    " TABLE: C =  1.10,  LAT = 50°00' N", " Z  = N 54.5° W",
                                    " ZN = 305.5° TRUE", " [ Z = N 54.5° W, by formula ]"));
-  EXPECT_EQ(s.LatName, "N");
-  EXPECT_EQ(s.DecName, "N");
-  EXPECT_DOUBLE_EQ(s.AzimuthZ, 54.53);
+  EXPECT_EQ(s.defaults.LatName, "N");
+  EXPECT_EQ(s.defaults.DecName, "N");
+  EXPECT_DOUBLE_EQ(s.defaults.AzimuthZ, 54.53);
 }
 
 TEST_F(AbcCalculatorTest, AnswersAreOfferedOnTheNextVisit) {
@@ -192,7 +192,7 @@ TEST_F(AbcCalculatorTest, NearTheEquatorTheTableArgumentsRoundToZero) {
                    " A =  0.00 S", " B =  0.00 S", " C =  0.00 S",                //
                    " TABLE: C =  0.00,  LAT =  0°00' N", " Z  = S 90.0° W", " ZN = 270.0° TRUE",
                    " [ Z = S 89.2° W, by formula ]"));
-  EXPECT_EQ(s.AzimuthZ, 90);
+  EXPECT_EQ(s.defaults.AzimuthZ, 90);
 }
 
 TEST_F(AbcCalculatorTest, FormulaCOfExactlyZeroGivesNinety) {
@@ -237,7 +237,7 @@ TEST_F(AbcCalculatorTest, AFormulaCBeyondTheDoubleRangeGivesAzimuthZero) {
     EXPECT_EQ(rows[4], c.tableRows[0]) << c.answers[0];
     EXPECT_EQ(rows[5], c.tableRows[1]) << c.answers[0];
     EXPECT_EQ(rows[13], c.formula) << c.answers[0];
-    EXPECT_TRUE(std::isfinite(run.s.AzimuthZ));
+    EXPECT_TRUE(std::isfinite(run.s.defaults.AzimuthZ));
   }
 }
 
@@ -294,8 +294,8 @@ TEST_F(AbcCalculatorTest, LatitudeAbove90IsAskedAgainAndNinetyIsTaken) {
                                     "ENTER LHA (DEG)  [ 77 ] ?",
                                     "ENTER LHA (MIN)  [ 33 ] ?"}));
   EXPECT_EQ(ResultScreen()[1], " INPUT: LAT = 90°00' N,  DEC = 20°00' S,  LHA =  77°33' W");
-  EXPECT_EQ(s.LatDegrees, -90);
-  EXPECT_EQ(s.LatMinutes, 0);
+  EXPECT_EQ(s.defaults.LatDegrees, -90);
+  EXPECT_EQ(s.defaults.LatMinutes, 0);
 }
 
 TEST_F(AbcCalculatorTest, DeclinationAbove90AndSumsBeyondTheDoubleRangeAskBothPromptsAgain) {
@@ -332,7 +332,7 @@ TEST_F(AbcCalculatorTest, HourAnglesBeyond360AreReducedEverywhere) {
   // 437°33' works and shows as 77°33', the start example.
   Visit({"", "", "", "", "", "", "437", "33"});
   EXPECT_EQ(ResultScreen(), kStartResult);
-  EXPECT_EQ(s.LhaDegrees, 437);  // the answer itself stays as typed
+  EXPECT_EQ(s.defaults.LhaDegrees, 437);  // the answer itself stays as typed
   // 720° is 0°: named W, column 0.
   Visit({"", "", "", "", "", "", "720", "0"});
   EXPECT_EQ(RowsOf(term.ClearedScreens().at(3)),
@@ -379,8 +379,8 @@ TEST_F(AbcCalculatorTest, NamesOtherThanNAndSAreAskedAgain) {
                                    " A =  0.84 S", " B =  0.51 N", " C =  0.32 S",
                                    " TABLE: C =  0.32,  LAT = 40°00' N", " Z  = S 76.1° W",
                                    " ZN = 256.1° TRUE", " [ Z = S 76.0° W, by formula ]"));
-  EXPECT_EQ(s.LatName, "N");
-  EXPECT_EQ(s.DecName, "N");
+  EXPECT_EQ(s.defaults.LatName, "N");
+  EXPECT_EQ(s.defaults.DecName, "N");
 }
 
 TEST_F(AbcCalculatorTest, AnEmptyOrQuotedEmptyNameKeepsTheOneOffered) {
@@ -428,7 +428,7 @@ TEST_F(AbcCalculatorTest, OnlyYAndLowerYEndTheWait) {
   term.TypeKey(Key::Extended('Y'));
   term.TypeKey(Key::Extended('y'));
   term.Type("Yqq");
-  AbcCalculator(s);
+  AbcCalculator(s.con, s.defaults);
   EXPECT_EQ(term.PendingKeys(), 2);
   EXPECT_EQ(ResultScreen(), kStartResult);  // nothing echoed
   // Every wait after the prompts saw the same screen.
@@ -446,7 +446,7 @@ TEST_F(AbcCalculatorTest, WithoutYTheWaitGoesOnUntilTheInputEnds) {
   for (const std::string& a : std::vector<std::string>(8, "")) term.Type(a + "\r");
   term.Type("\r\x1b" "N");
   term.SetInteractive(false);
-  EXPECT_THROW(AbcCalculator(s), ProgramExit);
+  EXPECT_THROW(AbcCalculator(s.con, s.defaults), ProgramExit);
   EXPECT_EQ(term.Row(16), "PRESS 'Y' TO CONTINUE*Break*");
 }
 
@@ -456,7 +456,7 @@ TEST_F(AbcCalculatorTest, AYTypedAheadEndsTheWaitAtOnce) {
   // meet the end of the input instead.
   for (const std::string& a : std::vector<std::string>(8, "")) term.Type(a + "\r");
   term.TypeAt(0, "y");
-  AbcCalculator(s);
+  AbcCalculator(s.con, s.defaults);
   EXPECT_EQ(term.PendingKeys(), 0);
   EXPECT_EQ(ResultScreen(), kStartResult);
   EXPECT_EQ(term.Elapsed(), 0);

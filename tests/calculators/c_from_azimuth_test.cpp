@@ -20,7 +20,7 @@ struct CVisits : testing::ScreenRun {
   // Enter at the closing wait. Returns the screen as the wait left it.
   std::vector<std::string> Visit(const std::string& deg, const std::string& min, const std::string& azimuth) {
     term.Type(deg + "\r" + min + "\r" + azimuth + "\r\r");
-    CFromAzimuth(s);
+    CFromAzimuth(s.con, s.defaults);
     return RowsOf(term.ClearedScreens().back());
   }
 };
@@ -69,21 +69,21 @@ TEST_F(CFromAzimuthTest, WorkedExamples) {
 
 TEST_F(CFromAzimuthTest, AZeroAzimuthIsStoredAsATenthOfAMinute) {
   Visit("", "", "");
-  EXPECT_EQ(s.AzimuthZ, 0.0016666666666666668);
+  EXPECT_EQ(s.defaults.AzimuthZ, 0.0016666666666666668);
   // Offered as the prompt offers any value, rounded to five decimals, which
   // is then the azimuth worked with.
   EXPECT_EQ(Visit("", "", ""), CScreen("30 ] ?", "0 ] ?", ".00167 ] ?", " C = 39616"));
-  EXPECT_EQ(s.AzimuthZ, 0.00167);
+  EXPECT_EQ(s.defaults.AzimuthZ, 0.00167);
   // An answer of 0 is replaced the same way.
   Visit("", "", "0");
-  EXPECT_EQ(s.AzimuthZ, 0.0016666666666666668);
+  EXPECT_EQ(s.defaults.AzimuthZ, 0.0016666666666666668);
 }
 
 TEST_F(CFromAzimuthTest, LatitudeIsSharedWithTheAbcCalculator) {
   Visit("50", "15", "45");
   for (const char* answer : {"", "", "", "", "", "", "", ""}) term.Type(std::string(answer) + "\r");
   term.Type("Y");
-  AbcCalculator(s);
+  AbcCalculator(s.con, s.defaults);
   const auto prompts = RowsOf(term.ClearedScreens().at(1));
   EXPECT_EQ(prompts[1], "ENTER LATITUDE (DEG)  [ 50 ] ?");
   EXPECT_EQ(prompts[2], "ENTER LATITUDE (MIN)  [ 15 ] ?");
@@ -110,19 +110,19 @@ TEST_F(CFromAzimuthTest, ExtremeAnswersStayFinite) {
   for (const auto& c : cases) {
     CVisits t;
     t.term.Type(c.keys);
-    CFromAzimuth(t.s);
+    CFromAzimuth(t.s.con, t.s.defaults);
     // The C row stands two rows above the wait, wherever a redo put them.
     const auto rows = RowsOf(t.term.ClearedScreens().back());
     const auto wait = std::find(rows.begin(), rows.end(), "PRESS ENTER TO CONTINUE ?");
     ASSERT_GE(wait - rows.begin(), 2) << c.keys;
     EXPECT_EQ(*(wait - 2), c.c) << c.keys;
-    EXPECT_EQ(t.s.AzimuthZ, c.azimuth) << c.keys;
+    EXPECT_EQ(t.s.defaults.AzimuthZ, c.azimuth) << c.keys;
   }
 }
 
 TEST_F(CFromAzimuthTest, ALatitudeBeyond90OrBeyondTheDoubleRangeAsksBothPromptsAgain) {
   term.Type("1.79e308\r1.79e308\r\r\r95\r0\r90\r0\r45\r\r");
-  CFromAzimuth(s);
+  CFromAzimuth(s.con, s.defaults);
   EXPECT_EQ(RowsOf(term.ClearedScreens().back()),
             Screen({"",
                     "ENTER LATITUDE (DEG)  [ 30 ] ? 1.79e308",
@@ -147,8 +147,8 @@ TEST_F(CFromAzimuthTest, ALatitudeBeyond90OrBeyondTheDoubleRangeAsksBothPromptsA
                     " C = % 1633D+13",
                     "",
                     "PRESS ENTER TO CONTINUE ?"}));
-  EXPECT_EQ(s.LatDegrees, 90);
-  EXPECT_EQ(s.LatMinutes, 0);
+  EXPECT_EQ(s.defaults.LatDegrees, 90);
+  EXPECT_EQ(s.defaults.LatMinutes, 0);
 }
 
 }  // namespace

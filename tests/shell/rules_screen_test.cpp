@@ -38,10 +38,9 @@ TEST(RulesScreen, RowForRowThenBackToTheMenu) {
 TEST(RulesScreen, KeysTypedBeforeTheScreenDoNotEndIt) {
   MemoryTerminal term;
   State s(term);
-  SetStartValues(s);
   term.TypeAt(0, "\rxyz\r");  // already waiting when the screen starts
   term.Type("\r");
-  RulesScreen(s);
+  RulesScreen(s.con);
   ASSERT_EQ(term.ClearedScreens().size(), 1u);
   EXPECT_EQ(MemoryTerminal::RowText(term.ClearedScreens()[0], 13), "PRESS ENTER TO CONTINUE ?");
   EXPECT_EQ(term.PendingKeys(), 0);

@@ -40,10 +40,7 @@ struct ConsoleFixture : ::testing::Test {
 struct ScreenRun {
   MemoryTerminal term;
   State s{term};
-  ScreenRun() {
-    SetStartValues(s);
-    term.RecordFrames(true);
-  }
+  ScreenRun() { term.RecordFrames(true); }
 
   // A screen leaves the console as the menu expects it: whole-screen region,
   // blank, the cursor at row 1, column 1, no key left waiting.
@@ -61,7 +58,6 @@ struct ScreenRun {
 struct StateFixture : ::testing::Test {
   MemoryTerminal term;
   State s{term};
-  StateFixture() { SetStartValues(s); }
   Console& con() { return s.con; }
   // The model as it stands, through the terminal.
   std::vector<std::string> Rows() {

@@ -20,13 +20,11 @@ struct TableRun : testing::ScreenRun {
   // the closing wait.
   template <typename ScreenFn>
   void Run(ScreenFn screen, int choice, const std::string& answer, const std::string& typedDuringTable = "") {
-    s.MenuChoice = choice;
-    s.Choice = choice;
     term.Type(answer + "\r");
     // The answer is taken at time 0; the first row's pause runs to about 0.2 s.
     if (!typedDuringTable.empty()) term.TypeAt(0.1, typedDuringTable);
     term.Type("\r");
-    screen(s);
+    screen(s.con, choice);
   }
 
   // The screen as it stood while the closing wait asked for Enter.

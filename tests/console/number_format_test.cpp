@@ -1,4 +1,4 @@
-#include "console/numbers.h"
+#include "console/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,6 @@
 #include <limits>
 #include <string>
 
-#include "console/console.h"
-#include "term/memory_terminal.h"
 
 namespace vestral {
 namespace {
@@ -196,44 +194,6 @@ TEST(MagnitudePattern, ThresholdsJudgedBeforeRounding) {
 }
 
 // --- On the console -------------------------------------------------------
-
-class NumbersOnConsole : public ::testing::Test {
- protected:
-  // Leaves the cursor in column 78 of row 1.
-  void FillTo78() { con.PrintText(std::string(77, '.')); }
-  std::string Row(int r) {
-    con.Sync();
-    return term.Row(r);
-  }
-
-  MemoryTerminal term;
-  Console con{term};
-};
-
-TEST_F(NumbersOnConsole, FreeFormThatDoesNotFitMovesToTheNextRow) {
-  FillTo78();
-  PrintFree(con, 123, false);  // " 123 ": five characters, three columns left
-  con.PrintText("X");
-  EXPECT_EQ(Row(1), std::string(77, '.'));
-  EXPECT_EQ(Row(2), " 123 X");
-}
-
-TEST_F(NumbersOnConsole, FreeFormThatFitsStaysAndEndsTheLine) {
-  con.PrintText(std::string(75, '.'));
-  PrintFree(con, -1.5, true);  // "-1.5 " fills columns 76 to 80
-  con.PrintText("X");
-  EXPECT_EQ(Row(1), std::string(75, '.') + "-1.5");
-  EXPECT_EQ(Row(2), "X");
-}
-
-TEST_F(NumbersOnConsole, PatternFieldWrapsAtColumn80) {
-  FillTo78();
-  PrintPattern(con, "#####", 12345, true);
-  con.PrintText("X");
-  EXPECT_EQ(Row(1), std::string(77, '.') + "123");
-  EXPECT_EQ(Row(2), "45");
-  EXPECT_EQ(Row(3), "X");
-}
 
 }  // namespace
 }  // namespace vestral

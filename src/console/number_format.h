@@ -1,12 +1,11 @@
-// Number output: the decimal form of a double, the free form of the bracketed
-// defaults, the numeric patterns of every table value, and the choice of a
-// pattern by magnitude.
+// Numbers as text: the decimal form of a double, the free form of the
+// bracketed defaults, the numeric patterns of every table value, and the
+// choice of a pattern by magnitude. Pure: the console's output prints them.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
 
 namespace vestral {
 
@@ -18,6 +17,8 @@ struct DecimalForm {
   std::string digits;  // d1..dn, 1 <= n <= 16
   int exponent = 0;
 };
+// The value must be finite: the screens keep infinities and NaNs away from
+// the formatter (a debug build stops on one; otherwise it shows as zero).
 DecimalForm ToDecimalForm(double value);
 
 // The free form without its trailing blank: sign place ("-" or " ") and digits.
@@ -28,10 +29,5 @@ std::string FormatPattern(std::string_view pattern, double value);
 enum class PatternSet { kBlankLed, kPlain };
 // " #.##"/"#.##", " ##.#"/"##.#", "####", "#####" by the value before rounding.
 std::string_view MagnitudePattern(double value, PatternSet set);
-
-// The free form and one blank, under the fit rule on the whole.
-void PrintFree(Console& con, double value, bool lineEnd);
-// The pattern's text at the cursor, no fit rule.
-void PrintPattern(Console& con, std::string_view pattern, double value, bool lineEnd);
 
 }  // namespace vestral

@@ -1,6 +1,7 @@
-#include "console/numbers.h"
+#include "console/number_format.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -106,8 +107,10 @@ std::string ExponentForm(const Decimal& value, bool negative, int places, int de
 }  // namespace
 
 DecimalForm ToDecimalForm(double value) {
-  // Infinities and NaNs never reach the screen (the arithmetic stops before
-  // them); should one, it shows as zero rather than as undefined text.
+  // Infinities and NaNs never reach the screen: the screens replace them
+  // before they print. Should one come all the same, a debug build stops
+  // here, and otherwise it shows as zero rather than as undefined text.
+  assert(std::isfinite(value) && "a non-finite value reached the number formatter");
   if (value == 0.0 || !std::isfinite(value)) return {false, "0", 0};
   // Every double's exact value has at most 767 significant digits, so 781 in
   // scientific form are exact. to_chars is used for being locale-free.
@@ -196,16 +199,6 @@ std::string_view MagnitudePattern(double value, PatternSet set) {
   if (value >= 100) pattern = "####";
   if (value >= 1000) pattern = "#####";
   return pattern;
-}
-
-void PrintFree(Console& con, double value, bool lineEnd) {
-  con.PrintText(FreeForm(value) + " ");
-  if (lineEnd) con.EndLine();
-}
-
-void PrintPattern(Console& con, std::string_view pattern, double value, bool lineEnd) {
-  con.WriteChars(FormatPattern(pattern, value));
-  if (lineEnd) con.EndLine();
 }
 
 }  // namespace vestral
