@@ -55,15 +55,4 @@ struct ScreenRun {
   }
 };
 
-struct StateFixture : ::testing::Test {
-  MemoryTerminal term;
-  State s{term};
-  Console& con() { return s.con; }
-  // The model as it stands, through the terminal.
-  std::vector<std::string> Rows() {
-    s.con.Sync();
-    return term.Rows();
-  }
-};
-
 }  // namespace vestral::testing
