@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "e2e/pty_harness.h"
-#include "support/menu_screen.h"
+#include "support/known_screens.h"
 
 namespace vestral::e2e {
 

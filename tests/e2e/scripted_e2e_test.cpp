@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include <string>
 
 #include "support/key_flood.h"
+#include "support/known_screens.h"
 
 namespace {
 
@@ -61,32 +61,12 @@ ScriptedRun Scripted(const std::string& input, const std::string& args = "", con
   return run;
 }
 
-const char* kMenu =
-    "\n"
-    "  1 = TABLE A, Lat =  0\xC2\xB0 - 60\xC2\xB0\n"
-    "  2 = TABLE A, Lat = 60\xC2\xB0 - 83\xC2\xB0\n"
-    "  3 = TABLE B, Lat =  0\xC2\xB0 - 60\xC2\xB0\n"
-    "  4 = TABLE B, Lat = 60\xC2\xB0 - 83\xC2\xB0\n"
-    "  5 = TABLE C, Lat =  0\xC2\xB0 - 68\xC2\xB0\n"
-    "  6 = TABLE C, Lat = 68\xC2\xB0 - 80\xC2\xB0\n"
-    "  7 = ABC CALCULATOR\n"
-    "  8 = C FROM LATITUDE AND AZIMUTH\n"
-    "  9 = HELP\n"
-    " 10 = EXIT\n"
-    "\n";
-
-const char* kTitle =
-    "\n"
-    " VESTRAL v1.8\n"
-    " 15 SEPTEMBER 2004\n"
-    " CHECK RESULTS AGAINST OFFICIAL TABLES\n"
-    "\n"
-    " KESTRIN'S ABC AZIMUTH TABLES\n";
-
 TEST(Scripted, ShortSessionScreenByScreen) {
+  using vestral::testing::MenuScreen;
+  using vestral::testing::PageText;
   const ScriptedRun run = Scripted("8\r\r\r\r\r9\r\r10\r");
   EXPECT_EQ(run.status, 0);
-  const std::string expected = std::string(kTitle) + kMenu + "ENTER CHOICE ? 8\n\f\n" +
+  const std::string expected = PageText(MenuScreen("8", true)) + "\f\n" +
                                "\n"
                                "ENTER LATITUDE (DEG)  [ 30 ] ?\n"
                                "ENTER LATITUDE (MIN)  [ 0 ] ?\n"
@@ -97,22 +77,8 @@ TEST(Scripted, ShortSessionScreenByScreen) {
                                "\n"
                                "PRESS ENTER TO CONTINUE ?\n"
                                "\f\n" +
-                               kMenu + "ENTER CHOICE ? 9\n\f\n" +
-                               "\n"
-                               " RULES FOR A AND B TABLE:\n"
-                               "   A - NAMED OPPOSITE TO LATITUDE, EXCEPT\n"
-                               "       WHEN HOUR ANGLE IS BETWEEN 90 AND 270 DEG\n"
-                               "   B - ALWAYS NAMED THE SAME AS DECLINATION\n"
-                               "\n"
-                               " RULES TO FIND C CORRECTION:\n"
-                               "   A&B - A&B SAME NAMES, THEN SUM (ADD)\n"
-                               "         A&B DIFFERENT NAMES, THEN DIFFERENCE (SUB.)\n"
-                               "   C   - C CORRECTION IS NAMED THE SAME AS THE GREATER OF A OR B\n"
-                               "   Z   - AZIMUTH TAKES COMBINED NAMES OF C CORRECTION AND HOUR ANGLE\n"
-                               "\n"
-                               "PRESS ENTER TO CONTINUE ?\n"
-                               "\f\n" +
-                               kMenu + "ENTER CHOICE ? 10\n\f\n";
+                               PageText(MenuScreen("9", false)) + "\f\n" + PageText(vestral::testing::RulesScreen()) +
+                               "\f\n" + PageText(MenuScreen("10", false)) + "\f\n";
   EXPECT_EQ(run.out, expected);
 }
 
@@ -132,20 +98,7 @@ TEST(Scripted, TableRunsToItsEndWithoutWaiting) {
 TEST(Scripted, FloodOfRandomKeysThroughEveryScreen) {
   const ScriptedRun run = Scripted(vestral::testing::KeyFlood(100000, 7));
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out.find("*Break*"), std::string::npos) << "the flood ran out before the exit";
-  std::string lower = run.out;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  EXPECT_EQ(lower.find("inf"), std::string::npos);
-  EXPECT_EQ(lower.find("nan"), std::string::npos);
-  const auto control = std::find_if(run.out.begin(), run.out.end(), [](unsigned char c) {
-    return c < 0x20 && c != '\n' && c != '\f';
-  });
-  EXPECT_EQ(control, run.out.end()) << "a control byte in the output";
-  for (const char* screen : {"HOUR ANGLE =", "A & B CORRECTION =", "PRESS 'Y' TO CONTINUE",
-                             "ENTER AZIMUTH (DEG)", "RULES FOR A AND B TABLE:"}) {
-    EXPECT_NE(run.out.find(screen), std::string::npos) << "never reached: " << screen;
-  }
+  vestral::testing::ExpectTheFloodRanThrough(run.out);
 }
 
 // Peak memory of a scripted run, in kilobytes (ru_maxrss of the reaped

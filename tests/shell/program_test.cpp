@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "support/menu_screen.h"
+#include "support/known_screens.h"
 #include "support/screen.h"
 
 namespace vestral {

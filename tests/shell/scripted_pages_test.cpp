@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/menu_screen.h"
+#include "support/known_screens.h"
 #include "support/scripted.h"
 
 namespace vestral {

@@ -2,6 +2,9 @@
 // then leaves by the exit choice.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -31,6 +34,21 @@ inline std::string KeyFlood(int keys, std::uint32_t seed) {
   // or two numbers, the wait for Enter, and at last the menu's exit choice.
   for (int i = 0; i < 40; ++i) out += "\x1by\x1b" "10\r\x1b" "10,0\r";
   return out;
+}
+
+// What a flood's scripted output must show: it ran to the exit choice (the
+// keys never ran out), every kind of screen was reached, and nothing but text,
+// line feeds and form feeds was written.
+inline void ExpectTheFloodRanThrough(const std::string& out) {
+  EXPECT_EQ(out.find("*Break*"), std::string::npos) << "the flood ran out before the exit";
+  const auto control = std::find_if(out.begin(), out.end(), [](unsigned char c) {
+    return c < 0x20 && c != '\n' && c != '\f';
+  });
+  EXPECT_EQ(control, out.end()) << "a control byte in the output";
+  for (const char* screen : {"HOUR ANGLE =", "A & B CORRECTION =", "PRESS 'Y' TO CONTINUE",
+                             "ENTER AZIMUTH (DEG)", "RULES FOR A AND B TABLE:"}) {
+    EXPECT_NE(out.find(screen), std::string::npos) << "never reached: " << screen;
+  }
 }
 
 }  // namespace vestral::testing

@@ -1,0 +1,48 @@
+#include "console/keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include "term/memory_terminal.h"
+
+namespace vestral {
+namespace {
+
+// After "*Break*" on a person's console: a short delay, the keys typed until
+// then dropped (a user still hammering Ctrl-C or a key mashed with it), and
+// only then the wait for one key, which ends the program.
+TEST(BreakKey, KeysTypedInTheHalfSecondAfterTheBreakAreDropped) {
+  MemoryTerminal term;
+  Console con(term);
+  con.PrintText("ENTER CHOICE ? 1");
+  term.BreakAt(1.0);
+  term.TypeAt(1.2, "x");  // within the delay: dropped
+  term.TypeAt(1.6, "y");  // after it: the key that ends the wait
+  term.TypeAt(1.7, "z");  // not taken
+  try {
+    WaitForKey(con);
+    ADD_FAILURE() << "the break key did not end the program";
+  } catch (const ProgramExit& e) {
+    EXPECT_EQ(e.status, 0);
+  }
+  EXPECT_EQ(term.Row(1), "ENTER CHOICE ? 1*Break*");
+  EXPECT_EQ(term.Row(2), "Hit any key to return to system");
+  EXPECT_EQ(term.Row(3), "");  // the key is not shown
+  EXPECT_EQ(term.Shown().cursorRow, 3);
+  EXPECT_NEAR(term.Elapsed(), 1.6, 1e-6);
+  EXPECT_EQ(term.PendingKeys(), 1);  // the z
+}
+
+// Keys typed ahead of the break are thrown away with it.
+TEST(BreakKey, KeysTypedAheadAreDiscardedFirst) {
+  MemoryTerminal term;
+  Console con(term);
+  term.TypeAt(0, "abc");
+  term.BreakAt(0);
+  term.Type("q");
+  EXPECT_THROW(PollKey(con), ProgramExit);
+  EXPECT_EQ(term.Row(1), "*Break*");
+  EXPECT_EQ(term.PendingKeys(), 0);  // abc dropped, q ended the wait
+}
+
+}  // namespace
+}  // namespace vestral
