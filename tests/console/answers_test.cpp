@@ -56,15 +56,17 @@ TEST(ReadAnswer, NumbersAsTyped) {
       {"45,30x", 2, ReadOutcome::kRedo, 0, 0},
   };
   for (const NumberCase& c : cases) {
+    SCOPED_TRACE(std::string("answer '") + c.answer + "'");
     std::vector<Value> values;
     const ReadOutcome got =
         c.count == 1 ? ReadAnswer(c.answer, kOne, values) : ReadAnswer(c.answer, kTwo, values);
-    ASSERT_EQ(got, c.outcome) << "answer '" << c.answer << "'";
-    if (got != ReadOutcome::kOk) continue;
-    ASSERT_EQ(values.size(), static_cast<std::size_t>(c.count));
-    EXPECT_EQ(values[0].number, c.first) << "answer '" << c.answer << "'";
+    EXPECT_EQ(got, c.outcome);
+    if (got != ReadOutcome::kOk || c.outcome != ReadOutcome::kOk) continue;
+    EXPECT_EQ(values.size(), static_cast<std::size_t>(c.count));
+    if (values.size() != static_cast<std::size_t>(c.count)) continue;
+    EXPECT_EQ(values[0].number, c.first);
     if (c.count == 2) {
-      EXPECT_EQ(values[1].number, c.second) << "answer '" << c.answer << "'";
+      EXPECT_EQ(values[1].number, c.second);
     }
   }
 }
@@ -86,10 +88,12 @@ TEST(ReadAnswer, Texts) {
       {"\t x", ReadOutcome::kOk, "x"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("answer '") + c.answer + "'");
     std::vector<Value> values;
-    ASSERT_EQ(ReadAnswer(c.answer, kText, values), c.outcome) << "answer '" << c.answer << "'";
-    if (c.outcome == ReadOutcome::kOk) {
-      EXPECT_EQ(values[0].text, c.text);
+    const ReadOutcome got = ReadAnswer(c.answer, kText, values);
+    EXPECT_EQ(got, c.outcome);
+    if (got == ReadOutcome::kOk && c.outcome == ReadOutcome::kOk) {
+      EXPECT_EQ(values.at(0).text, c.text);
     }
   }
 }
@@ -104,10 +108,11 @@ TEST(ReadLeadingNumber, StopsAtTheFirstCharacterThatCannotContinue) {
       {"-3.5x", -3.5, false}, {"&H10z", 16, false}, {"1e999", 0, true},  {"", 0, false},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
     LeadingNumber n = ReadLeadingNumber(c.text);
-    EXPECT_EQ(n.overflow, c.overflow) << c.text;
+    EXPECT_EQ(n.overflow, c.overflow);
     if (!c.overflow) {
-      EXPECT_EQ(n.value, c.value) << c.text;
+      EXPECT_EQ(n.value, c.value);
     }
   }
 }

@@ -46,10 +46,11 @@ TEST(DecimalForm, SixteenDigitsOfTheExactValueHalvesUp) {
       {-0.0, false, "0", 0},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
     const DecimalForm f = ToDecimalForm(c.value);
-    EXPECT_EQ(f.negative, c.negative) << c.value;
-    EXPECT_EQ(f.digits, c.digits) << c.value;
-    EXPECT_EQ(f.exponent, c.exponent) << c.value;
+    EXPECT_EQ(f.negative, c.negative);
+    EXPECT_EQ(f.digits, c.digits);
+    EXPECT_EQ(f.exponent, c.exponent);
   }
 }
 
@@ -81,7 +82,10 @@ TEST(FreeForm, PositionalAndExponentForms) {
       {0.0, " 0"},
       {-0.0, " 0"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FreeForm(c.value), c.text) << c.value;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(FreeForm(c.value), c.text);
+  }
 }
 
 // --- Numeric patterns -----------------------------------------------------
@@ -185,8 +189,9 @@ TEST(MagnitudePattern, ThresholdsJudgedBeforeRounding) {
       {999.99, "####", "####"}, {1000, "#####", "#####"},  {1e9, "#####", "#####"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(MagnitudePattern(c.value, PatternSet::kBlankLed), c.blankLed) << c.value;
-    EXPECT_EQ(MagnitudePattern(c.value, PatternSet::kPlain), c.plain) << c.value;
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(MagnitudePattern(c.value, PatternSet::kBlankLed), c.blankLed);
+    EXPECT_EQ(MagnitudePattern(c.value, PatternSet::kPlain), c.plain);
   }
   // A value just below a threshold can round past what its pattern holds.
   EXPECT_EQ(FormatPattern(MagnitudePattern(9.996, PatternSet::kBlankLed), 9.996), " %10.00");

@@ -11,7 +11,7 @@ using testing::Screen;
 
 using PromptsTest = testing::ConsoleFixture;
 
-TEST_F(PromptsTest, BracketedNumberShowsTheFreeFormOfTheRoundedValue) {
+TEST(PromptNumber, BracketedNumberShowsTheFreeFormOfTheRoundedValue) {
   const struct {
     double value;
     const char* shown;
@@ -26,19 +26,20 @@ TEST_F(PromptsTest, BracketedNumberShowsTheFreeFormOfTheRoundedValue) {
       {1e306, "ENTER LATITUDE (DEG)  [ 1D+306 ] ?", 1e306},  // rounding would overflow
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
     MemoryTerminal t;
     Console cn{t};
     t.Type("\r");
     double v = c.value;
     cn.WriteChars("ENTER LATITUDE (DEG) ");
     PromptNumber(cn, v);
-    EXPECT_EQ(v, c.stored) << c.value;
-    EXPECT_EQ(t.Row(1), c.shown) << c.value;
+    EXPECT_EQ(v, c.stored);
+    EXPECT_EQ(t.Row(1), c.shown);
     EXPECT_EQ(cn.Row(), 2);
   }
 }
 
-TEST_F(PromptsTest, AnswersToABracketedNumber) {
+TEST(PromptNumber, AnswersToABracketedNumber) {
   const struct {
     const char* answer;
     double value;
@@ -47,12 +48,13 @@ TEST_F(PromptsTest, AnswersToABracketedNumber) {
       {"-3", -3}, {"\"8,5\"", 8}, {"&H10", 16}, {"1e-3", 0.001},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("answer '") + c.answer + "'");
     MemoryTerminal t;
     Console cn{t};
     t.Type(std::string(c.answer) + "\r");
     double v = 7.5;
     PromptNumber(cn, v);
-    EXPECT_EQ(v, c.value) << "answer '" << c.answer << "'";
+    EXPECT_EQ(v, c.value);
   }
 }
 
@@ -131,10 +133,11 @@ TEST(EscAfterRow, OnlyASingleEscStops) {
     bool stops;
   } cases[] = {{"\x1b", true}, {"\x1b[D", false}, {"a", false}, {"", false}, {"\x1b\x1b", true}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(c.typed)));
     MemoryTerminal term;
     Console con{term};
     term.TypeAt(0.1, c.typed);
-    EXPECT_EQ(EscAfterRow(con), c.stops) << ::testing::PrintToString(std::string(c.typed));
+    EXPECT_EQ(EscAfterRow(con), c.stops);
   }
 }
 

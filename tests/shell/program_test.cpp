@@ -27,21 +27,24 @@ TEST(Program, TitleBlockAndMenuThenExit) {
 TEST(Program, ChoicesWithoutAScreenShowTheMenuAgainWithoutTitle) {
   for (const char* answer : {"0", "", "0.5", "11", "10.6", "255", "-1", "256", "40000", "1e10",
                              "-1e300", "-32769"}) {
+    SCOPED_TRACE(std::string("answer '") + answer + "'");
     MemoryTerminal term;
     term.Type(std::string(answer) + "\r1 0\r");  // 1 0 is 10: the exit
-    EXPECT_EQ(RunProgram(term), 0) << answer;
-    ASSERT_EQ(term.ClearedScreens().size(), 2u) << answer;
-    EXPECT_EQ(RowsOf(term.ClearedScreens()[0]), MenuScreen(answer, true)) << answer;
-    EXPECT_EQ(RowsOf(term.ClearedScreens()[1]), MenuScreen("1 0", false)) << answer;
+    EXPECT_EQ(RunProgram(term), 0);
+    EXPECT_EQ(term.ClearedScreens().size(), 2u);
+    if (term.ClearedScreens().size() != 2u) continue;
+    EXPECT_EQ(RowsOf(term.ClearedScreens()[0]), MenuScreen(answer, true));
+    EXPECT_EQ(RowsOf(term.ClearedScreens()[1]), MenuScreen("1 0", false));
   }
 }
 
 TEST(Program, ExitChoicesEndAtOnce) {
   for (const char* answer : {"10", "9.5", "10.5", "1 0"}) {
+    SCOPED_TRACE(answer);
     MemoryTerminal term;
     term.Type(std::string(answer) + "\r");
-    EXPECT_EQ(RunProgram(term), 0) << answer;
-    EXPECT_EQ(term.ClearedScreens().size(), 1u) << answer;
+    EXPECT_EQ(RunProgram(term), 0);
+    EXPECT_EQ(term.ClearedScreens().size(), 1u);
   }
 }
 
@@ -73,7 +76,10 @@ TEST(RoundChoice, HalvesGoToTheEvenNeighbour) {
       {1.4, 1},  {255, 255},   {255.5, -1},                       {-0.5, 0},          {-1, -1},
       {256, -1}, {40000, -1},  {1e10, -1}, {-1e300, -1}, {-0.4, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(RoundChoice(c.choice), c.rounded) << c.choice;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.choice);
+    EXPECT_EQ(RoundChoice(c.choice), c.rounded);
+  }
 }
 
 }  // namespace
