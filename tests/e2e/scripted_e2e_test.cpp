@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/key_flood.h"
 #include "support/known_screens.h"
@@ -22,6 +23,7 @@ struct ScriptedRun {
   int status = -1;
   std::string out;
   std::string err;
+  long peakKilobytes = 0;  // ru_maxrss of the program
 };
 
 std::string ReadFile(const char* path) {
@@ -31,10 +33,15 @@ std::string ReadFile(const char* path) {
   return text.str();
 }
 
-// Runs vestral with the bytes as its standard input (a file, not a terminal).
-// Standard output goes to a file, or where `stdoutTo` sends it (a shell
-// redirection such as "> /dev/full" or ">&-").
-ScriptedRun Scripted(const std::string& input, const std::string& args = "", const std::string& stdoutTo = "") {
+// Where the program's standard output goes: a file read back afterwards, or
+// a full disk, or nowhere at all (closed).
+enum class Stdout { kCaptured, kDevNull, kDevFull, kClosed };
+
+// Runs vestral with the bytes as its standard input (a file, not a terminal)
+// and the arguments, split at blanks. Forked, not spawned through a shell: the
+// peak memory of a child counts what its parent held when it forked, and a
+// spawned one shares ours until the exec.
+ScriptedRun Scripted(const std::string& input, const std::string& args = "", Stdout out = Stdout::kCaptured) {
   char inPath[] = "/tmp/vestral-in-XXXXXX";
   char outPath[] = "/tmp/vestral-out-XXXXXX";
   char errPath[] = "/tmp/vestral-err-XXXXXX";
@@ -48,12 +55,33 @@ ScriptedRun Scripted(const std::string& input, const std::string& args = "", con
     std::ofstream f(inPath, std::ios::binary);
     f << input;
   }
-  const std::string out = stdoutTo.empty() ? std::string("> ") + outPath : stdoutTo;
-  const std::string command =
-      std::string(VESTRAL_BINARY) + " " + args + " < " + inPath + " " + out + " 2> " + errPath;
-  const int raw = std::system(command.c_str());
+  std::vector<std::string> argv = {VESTRAL_BINARY};
+  std::istringstream words(args);
+  for (std::string w; words >> w;) argv.push_back(w);
+  std::vector<char*> cargv;
+  for (std::string& a : argv) cargv.push_back(a.data());
+  cargv.push_back(nullptr);
+
+  const pid_t pid = fork();
+  if (pid == 0) {
+    int target = outFd;
+    if (out == Stdout::kDevNull) target = open("/dev/null", O_WRONLY);
+    if (out == Stdout::kDevFull) target = open("/dev/full", O_WRONLY);
+    if (dup2(inFd, STDIN_FILENO) < 0 || dup2(errFd, STDERR_FILENO) < 0) _exit(126);
+    if (out == Stdout::kClosed) {
+      close(STDOUT_FILENO);
+    } else if (target < 0 || dup2(target, STDOUT_FILENO) < 0) {
+      _exit(126);
+    }
+    execv(cargv[0], cargv.data());
+    _exit(127);
+  }
   ScriptedRun run;
+  int raw = 0;
+  rusage usage{};
+  EXPECT_EQ(wait4(pid, &raw, 0, &usage), pid);
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.peakKilobytes = usage.ru_maxrss;
   run.out = ReadFile(outPath);
   run.err = ReadFile(errPath);
   for (int fd : {inFd, outFd, errFd}) close(fd);
@@ -101,42 +129,14 @@ TEST(Scripted, FloodOfRandomKeysThroughEveryScreen) {
   vestral::testing::ExpectTheFloodRanThrough(run.out);
 }
 
-// Peak memory of a scripted run, in kilobytes (ru_maxrss of the reaped
-// program). Forked, not spawned: a spawned child shares this process's memory
-// until the exec, and its peak would count ours.
-long PeakKilobytes(const std::string& input, int* status) {
-  char inPath[] = "/tmp/vestral-in-XXXXXX";
-  const int inFd = mkstemp(inPath);
-  EXPECT_GE(inFd, 0);
-  {
-    std::ofstream f(inPath, std::ios::binary);
-    f << input;
-  }
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int out = open("/dev/null", O_WRONLY);
-    if (dup2(inFd, STDIN_FILENO) < 0 || out < 0 || dup2(out, STDOUT_FILENO) < 0) _exit(126);
-    execl(VESTRAL_BINARY, VESTRAL_BINARY, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int raw = 0;
-  rusage usage{};
-  EXPECT_EQ(wait4(pid, &raw, 0, &usage), pid);
-  *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  close(inFd);
-  std::remove(inPath);
-  return usage.ru_maxrss;
-}
-
 // No screen is kept once it is written: 100,000 of them take no more memory
 // than a few.
 TEST(Scripted, MemoryStaysBoundedOverAHundredThousandScreens) {
   std::string keys;
   for (int i = 0; i < 50000; ++i) keys += "9\r\r";  // the menu and the rules screen
-  int status = -1;
-  const long kilobytes = PeakKilobytes(keys + "10\r", &status);
-  EXPECT_EQ(status, 0);
-  EXPECT_LT(kilobytes, 32 * 1024);
+  const ScriptedRun run = Scripted(keys + "10\r", "", Stdout::kDevNull);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_LT(run.peakKilobytes, 32 * 1024);
 }
 
 // A script with CR LF line ends, as an editor on another system saves it.
@@ -187,12 +187,14 @@ TEST(CommandLine, TheWrongArgumentIsNamed) {
 // status 1, for a scripted session as for the help and the version.
 TEST(CommandLine, AFailedWriteIsReported) {
   const struct {
-    const char* stdoutTo;
+    Stdout stdoutTo;
+    const char* name;
     const char* error;
-  } targets[] = {{"> /dev/full", "No space left on device"}, {">&-", "Bad file descriptor"}};
+  } targets[] = {{Stdout::kDevFull, "/dev/full", "No space left on device"},
+                 {Stdout::kClosed, "closed", "Bad file descriptor"}};
   for (const auto& t : targets) {
     for (const char* args : {"", "--help", "-V"}) {
-      SCOPED_TRACE(std::string(t.stdoutTo) + " " + args);
+      SCOPED_TRACE(std::string(t.name) + " " + args);
       // Without the stop the rules screen would go round 1000 times.
       std::string keys;
       for (int i = 0; i < 1000; ++i) keys += "9\r\r";
