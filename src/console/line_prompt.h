@@ -9,13 +9,12 @@
 
 #include "console/answers.h"
 #include "console/console.h"
+#include "console/line_buffer.h"
 
 namespace vestral {
 
-inline constexpr std::size_t kMaxAnswerLength = 255;
-
-// Reads one answer line at the cursor, echoed and edited in place; Enter ends
-// it with a line end.
+// Reads one answer line (at most kMaxAnswerLength characters) at the cursor,
+// echoed and edited in place; Enter ends it with a line end.
 std::string EditLine(Console& con);
 
 std::vector<Value> LinePrompt(Console& con, std::string_view prompt,

@@ -27,7 +27,9 @@ struct LinePromptTest : testing::ConsoleFixture {
   }
 };
 
-TEST_F(LinePromptTest, EditorKeys) {
+// Each key's answer, and the line on the screen as the answer reads: the
+// redraw after every key leaves nothing of what the keys changed behind.
+TEST(LineEditor, EditorKeys) {
   const struct {
     std::string keys;
     std::string answer;
@@ -53,11 +55,14 @@ TEST_F(LinePromptTest, EditorKeys) {
       {"a\nb\r", "a"},                                   // "\n" is Enter too
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE("keys " + ::testing::PrintToString(c.keys));
     MemoryTerminal t;
     Console cn{t};
     t.Type(c.keys);
-    EXPECT_EQ(EditLine(cn), c.answer) << "keys " << ::testing::PrintToString(c.keys);
-    EXPECT_EQ(t.Beeps(), 0) << "keys " << ::testing::PrintToString(c.keys);
+    EXPECT_EQ(EditLine(cn), c.answer);
+    EXPECT_EQ(t.Beeps(), 0);
+    cn.Sync();
+    EXPECT_EQ(t.Rows(), Screen({c.answer}));
   }
 }
 
@@ -68,7 +73,7 @@ TEST_F(LinePromptTest, UnknownKeysBeepAndLeaveTheLine) {
 
 // What a terminal sends of its own (a title report, a status string, a mouse
 // click) is one unknown key: one beep, and nothing of it in the answer.
-TEST_F(LinePromptTest, TerminalReportsAreOneUnknownKey) {
+TEST(LineEditor, TerminalReportsAreOneUnknownKey) {
   const struct {
     const char* name;
     std::string keys;
@@ -122,6 +127,35 @@ TEST_F(LinePromptTest, EditingAShorterLineBlanksTheOldTail) {
   term.Type(std::string("abcdef") + kHome + kDel + kDel + "\r");
   EXPECT_EQ(EditLine(con), "cdef");
   EXPECT_EQ(Rows()[0], "cdef");
+}
+
+// Deleting and inserting near the start of a line that wraps moves the rest
+// of it over the row boundary, both ways.
+TEST_F(LinePromptTest, EditsInAWrappedLineRedrawItsSecondRow) {
+  con.WriteChars(std::string(76, '-'));
+  term.Type(std::string("abcdefgh") + kHome + kDel + kDel + kDel + "\r");
+  EXPECT_EQ(EditLine(con), "defgh");
+  EXPECT_EQ(Rows(), Screen({std::string(76, '-') + "defg", "h"}));
+  con.WriteChars(std::string(76, '-'));
+  term.Type(std::string("abcdefgh") + kHome + kIns + "XY" + "\r");
+  EXPECT_EQ(EditLine(con), "XYabcdefgh");
+  EXPECT_EQ(Rows(), Screen({std::string(76, '-') + "defg", "h", std::string(76, '-') + "XYab",
+                            "cdefgh"}));
+  EXPECT_EQ(con.Row(), 5);
+  EXPECT_EQ(con.Col(), 1);
+}
+
+// The cursor's shape tells the mode while the line is typed; Enter puts it
+// back to overwrite.
+TEST_F(LinePromptTest, InsertModeIsShownUntilEnter) {
+  term.RecordFrames(true);
+  term.Type(std::string(kIns) + "a" + kIns + "b" + kIns + "\r");
+  EXPECT_EQ(EditLine(con), "ab");
+  con.Sync();
+  std::vector<bool> shown;
+  for (const Frame& f : term.ShownFrames()) shown.push_back(f.insertMode);
+  // One frame before each key, and the last after Enter.
+  EXPECT_EQ(shown, (std::vector<bool>{false, true, true, false, false, true, false}));
 }
 
 TEST_F(LinePromptTest, LongAnswerWrapsAndScrollsTheRegion) {
