@@ -22,7 +22,7 @@ struct KeyBinding {
 
 // Function keys have scan codes of their own but no use at a prompt, and
 // Ctrl-T would show function-key labels that this program has none of.
-const KeyBinding kEditorKeys[] = {
+constexpr KeyBinding kEditorKeys[] = {
     {Key::Char(control::kEnter), KeyRole::kEnter},
     {Key::Char(control::kCtrlC), KeyRole::kBreak},
     {Key::Break(), KeyRole::kBreak},

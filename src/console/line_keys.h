@@ -7,16 +7,6 @@
 
 namespace vestral {
 
-// The control codes the editor knows, as Key::Char codes.
-namespace control {
-inline constexpr unsigned char kCtrlC = 3;  // the break key
-inline constexpr unsigned char kBackspace = 8;
-inline constexpr unsigned char kTab = 9;
-inline constexpr unsigned char kEnter = 13;
-inline constexpr unsigned char kCtrlT = 20;
-inline constexpr unsigned char kEsc = 27;
-}  // namespace control
-
 enum class KeyRole : unsigned char {
   kEdit,   // the line's operation ran (it may have done nothing)
   kEnter,  // ends the answer

@@ -74,7 +74,7 @@ void Pause(Console& con) {
 
 bool EscAfterRow(Console& con) {
   Pause(con);
-  return PollKey(con) == "\x1b";
+  return PollKey(con) == std::string(1, static_cast<char>(control::kEsc));
 }
 
 }  // namespace vestral

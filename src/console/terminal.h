@@ -35,11 +35,21 @@ struct Key {
   Kind kind = kChar;
   unsigned char code = 0;  // the character, or the scan code of an extended key
 
-  friend bool operator==(const Key&, const Key&) = default;
-  static Key Char(unsigned char c) { return {kChar, c}; }
-  static Key Extended(unsigned char scan) { return {kExtended, scan}; }
-  static Key Break() { return {kBreak, 0}; }
+  friend constexpr bool operator==(const Key&, const Key&) = default;
+  static constexpr Key Char(unsigned char c) { return {kChar, c}; }
+  static constexpr Key Extended(unsigned char scan) { return {kExtended, scan}; }
+  static constexpr Key Break() { return {kBreak, 0}; }
 };
+
+// The control codes the program knows, as Key::Char codes.
+namespace control {
+inline constexpr unsigned char kCtrlC = 3;  // the break key while an answer is typed
+inline constexpr unsigned char kBackspace = 8;
+inline constexpr unsigned char kTab = 9;
+inline constexpr unsigned char kEnter = 13;
+inline constexpr unsigned char kCtrlT = 20;
+inline constexpr unsigned char kEsc = 27;
+}  // namespace control
 
 // PC scan codes of the extended keys the program knows.
 namespace scan {

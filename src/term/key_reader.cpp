@@ -5,8 +5,8 @@
 namespace vestral {
 namespace {
 
-const Key kEnter = Key::Char(13);
-const Key kUnknownKey = Key::Extended(scan::kUnknown);
+constexpr Key kEnter = Key::Char(control::kEnter);
+constexpr Key kUnknownKey = Key::Extended(scan::kUnknown);
 
 }  // namespace
 
@@ -92,7 +92,7 @@ std::optional<Key> KeyReader::Next(double now) {
     if (state_ == State::kKeys && held_ == "\x1b") {
       // A lone Esc is the key at once: a terminal sends a sequence whole.
       held_.clear();
-      ready_.push_back(Key::Char(27));
+      ready_.push_back(Key::Char(control::kEsc));
     } else if (now >= HoldUntil()) {
       End();
     }

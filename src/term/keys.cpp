@@ -124,16 +124,16 @@ DecodeResult DecodeKey(std::string_view buf, bool moreMayCome,
       if (buf.size() >= kMouseReportLength) return Unknown(kMouseReportLength);
       return moreMayCome ? DecodeResult{DecodeResult::kNeedMore, {}, 0} : Unknown(buf.size());
     }
-    if (buf.size() == 1 || (buf[1] != '[' && buf[1] != 'O')) return {DecodeResult::kKey, Key::Char(27), 1};
+    if (buf.size() == 1 || (buf[1] != '[' && buf[1] != 'O')) return {DecodeResult::kKey, Key::Char(control::kEsc), 1};
     const std::size_t length = EscapeLength(buf);
     if (length > 0) return {DecodeResult::kSkip, {}, length};
     if (moreMayCome) return {DecodeResult::kNeedMore, {}, 0};
     return {DecodeResult::kSkip, {}, buf.size()};
   }
   // CR LF, from a script with CR LF line ends or a paste, is one Enter.
-  if (c == '\r' && buf.size() > 1 && buf[1] == '\n') return {DecodeResult::kKey, Key::Char(13), 2};
-  if (c == '\r' || c == '\n') return {DecodeResult::kKey, Key::Char(13), 1};
-  if (c == 0x7f || c == 0x08) return {DecodeResult::kKey, Key::Char(8), 1};
+  if (c == '\r' && buf.size() > 1 && buf[1] == '\n') return {DecodeResult::kKey, Key::Char(control::kEnter), 2};
+  if (c == '\r' || c == '\n') return {DecodeResult::kKey, Key::Char(control::kEnter), 1};
+  if (c == 0x7f || c == 0x08) return {DecodeResult::kKey, Key::Char(control::kBackspace), 1};
   if (c >= 0x80) return Utf8(buf, moreMayCome);
   return {DecodeResult::kKey, Key::Char(c), 1};
 }
