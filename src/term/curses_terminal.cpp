@@ -1,6 +1,5 @@
 #include "term/curses_terminal.h"
 
-#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
@@ -13,18 +12,15 @@
 #include <cerrno>
 #include <clocale>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
-#include <iterator>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "console/cp437.h"
+#include "term/curses_signals.h"
 #include "term/key_reader.h"
 #include "term/real_clock.h"
 
@@ -40,85 +36,6 @@ namespace {
 
 // At most one beep in this time, however fast rejected keys come (a paste).
 constexpr double kBeepInterval = 0.1;
-
-// What the signal handlers leave for the terminal to act on at its next call.
-// A handler can reach nothing but variables like these, hence file scope.
-volatile std::sig_atomic_t gBreak = 0;
-volatile std::sig_atomic_t gEndSignal = 0;  // SIGTERM, SIGHUP or SIGQUIT: leave
-volatile std::sig_atomic_t gSuspend = 0;
-volatile std::sig_atomic_t gResized = 0;
-volatile std::sig_atomic_t gContinued = 0;
-volatile std::sig_atomic_t gWakeFd = -1;  // write end of the pipe that wakes a waiting poll
-
-// The signals the program acts on itself: the break key, the job-control and
-// window signals, and every signal whose default action ends the process
-// (but for the crash signals below), which must give the terminal back first.
-std::vector<int> CaughtSignals() {
-  std::vector<int> sigs = {SIGINT,  SIGTSTP, SIGWINCH,  SIGCONT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE,
-                           SIGALRM, SIGUSR1, SIGUSR2,   SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
-                           SIGIO,   SIGPWR};
-#ifdef SIGSTKFLT
-  sigs.push_back(SIGSTKFLT);
-#endif
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigs.push_back(sig);
-  return sigs;
-}
-
-void NoteSignal(int sig) {
-  const int savedErrno = errno;
-  switch (sig) {
-    case SIGINT:
-      gBreak = 1;
-      break;
-    case SIGTSTP:
-      gSuspend = 1;
-      break;
-    case SIGWINCH:
-      gResized = 1;
-      break;
-    case SIGCONT:
-      gContinued = 1;
-      break;
-    default:
-      gEndSignal = sig;
-      break;
-  }
-  const int fd = gWakeFd;
-  if (fd >= 0) {
-    const char byte = 0;
-    if (write(fd, &byte, 1) < 0) {
-      // A full pipe already wakes the poll.
-    }
-  }
-  errno = savedErrno;
-}
-
-// The last line of defence for a crash: the shell's modes and a visible cursor,
-// with nothing but async-signal-safe calls; the fault then goes on to whoever
-// handled it before (the default action, or a sanitizer's report).
-constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP};
-struct CrashNet {
-  volatile std::sig_atomic_t armed = 0;
-  termios modes{};
-  char showCursor[64] = {};
-  std::size_t showCursorLength = 0;
-  struct sigaction previous[std::size(kFatalSignals)] = {};
-};
-CrashNet gCrashNet;
-
-void RestoreOnCrash(int sig, siginfo_t* info, void*) {
-  if (gCrashNet.armed) {
-    gCrashNet.armed = 0;
-    tcsetattr(STDOUT_FILENO, TCSANOW, &gCrashNet.modes);
-    if (write(STDOUT_FILENO, gCrashNet.showCursor, gCrashNet.showCursorLength) < 0) {
-    }
-  }
-  for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
-    if (kFatalSignals[i] == sig) sigaction(sig, &gCrashNet.previous[i], nullptr);
-  // A real fault comes again at its instruction when the handler returns; a
-  // signal sent by kill, raise or abort is sent again, to the previous action.
-  if (info != nullptr && info->si_code <= 0) raise(sig);
-}
 
 // A terminfo string without its padding marks, for writing it out directly.
 std::string Unpadded(const char* s) {
@@ -194,10 +111,6 @@ double MonotonicSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-class CursesTerminal;
-CursesTerminal* gActive = nullptr;  // for the exit and terminate safety nets
-std::terminate_handler gPreviousTerminate = nullptr;
-
 class CursesTerminal final : public Terminal {
  public:
   CursesTerminal();
@@ -222,10 +135,7 @@ class CursesTerminal final : public Terminal {
   void Restore();
 
  private:
-  void CatchSignals();
-  void ReleaseSignals();
   void LeaveAlternateScreen();
-  void ArmSafetyNets();
   // Acts on what the signal handlers noted; waits here while the window is
   // too small, unless the break key came. Throws ProgramExit for the signals
   // that end the program.
@@ -235,7 +145,6 @@ class CursesTerminal final : public Terminal {
   void Draw(bool whole);
   void ShowNotice(int rows, int cols);
   void DropInput();
-  void DrainWake();
   // Reads what the keyboard has sent, for the key reader or to drop.
   void ReadWaiting(bool keep = true);
   void WaitForInput(double until);
@@ -243,10 +152,9 @@ class CursesTerminal final : public Terminal {
   int RowBelowLastWritten() const;
 
   SCREEN* screen_ = nullptr;
+  CaughtSignals signals_;
   termios shellModes_{};
   bool haveShellModes_ = false;
-  int wake_[2] = {-1, -1};
-  std::vector<std::pair<int, struct sigaction>> savedActions_;
   KeyReader keys_{KeyReader::Mode::kTimed};  // the keyboard's bytes, decoded
   Frame wanted_;       // the frame last asked for
   Frame drawn_;        // what the window holds, scrolls included
@@ -289,17 +197,13 @@ CursesTerminal::CursesTerminal() {
   CheckTerminalType();
   haveShellModes_ = tcgetattr(STDOUT_FILENO, &shellModes_) == 0;
   UseUtf8Locale();
-  if (pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) {
-    wake_[0] = wake_[1] = -1;
-  }
-  gWakeFd = wake_[1];
   // Before newterm: ncurses installs handlers of its own only where it finds
   // the default action, and its handlers would end or stop the program
   // behind the console's back.
-  CatchSignals();
+  signals_.Catch();
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
-    ReleaseSignals();
+    signals_.Release();
     const char* term = std::getenv("TERM");
     std::fprintf(stderr, "vestral: cannot use the terminal type '%s'\n", term ? term : "");
     throw ProgramExit{1};
@@ -317,29 +221,9 @@ CursesTerminal::CursesTerminal() {
   leaveok(stdscr, FALSE);
   LeaveAlternateScreen();
   keys_ = KeyReader(KeyReader::Mode::kTimed, TerminalKeys());
-  ArmSafetyNets();
+  if (haveShellModes_) ArmCrashNet(shellModes_, Unpadded(Capability("cnorm")));
+  ArmExitNets([](void* self) { static_cast<CursesTerminal*>(self)->Restore(); }, this);
   Measure(false);
-}
-
-void CursesTerminal::CatchSignals() {
-  struct sigaction act {};
-  act.sa_handler = NoteSignal;
-  sigemptyset(&act.sa_mask);
-  act.sa_flags = SA_RESTART;  // ncurses' writes go on; the polls wake regardless
-  for (int sig : CaughtSignals()) {
-    struct sigaction old {};
-    if (sigaction(sig, &act, &old) == 0) savedActions_.emplace_back(sig, old);
-  }
-}
-
-void CursesTerminal::ReleaseSignals() {
-  for (auto& [sig, old] : savedActions_) sigaction(sig, &old, nullptr);
-  savedActions_.clear();
-  gWakeFd = -1;
-  for (int& fd : wake_) {
-    if (fd >= 0) close(fd);
-    fd = -1;
-  }
 }
 
 // The last screen must stay visible after the program ends, so the program
@@ -359,42 +243,9 @@ void CursesTerminal::LeaveAlternateScreen() {
   clearok(curscr, TRUE);
 }
 
-void CursesTerminal::ArmSafetyNets() {
-  if (haveShellModes_) {
-    gCrashNet.modes = shellModes_;
-    const std::string show = Unpadded(Capability("cnorm"));
-    gCrashNet.showCursorLength = std::min(show.size(), sizeof gCrashNet.showCursor);
-    std::memcpy(gCrashNet.showCursor, show.data(), gCrashNet.showCursorLength);
-    struct sigaction act {};
-    act.sa_sigaction = RestoreOnCrash;
-    act.sa_flags = SA_SIGINFO;
-    sigemptyset(&act.sa_mask);
-    for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
-      sigaction(kFatalSignals[i], &act, &gCrashNet.previous[i]);
-    gCrashNet.armed = 1;
-  }
-  gActive = this;
-  static bool registered = false;
-  if (!registered) {
-    registered = true;
-    std::atexit([] {
-      if (gActive != nullptr) gActive->Restore();
-    });
-    gPreviousTerminate = std::set_terminate([] {
-      if (gActive != nullptr) gActive->Restore();
-      if (gPreviousTerminate != nullptr) gPreviousTerminate();
-      std::abort();
-    });
-  }
-}
-
 void CursesTerminal::Restore() {
   if (screen_ == nullptr) return;
-  if (gCrashNet.armed) {
-    gCrashNet.armed = 0;
-    for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
-      sigaction(kFatalSignals[i], &gCrashNet.previous[i], nullptr);
-  }
+  DisarmCrashNet();
   const int below = RowBelowLastWritten();
   const int screenRows = LINES;
   curs_set(1);
@@ -411,8 +262,8 @@ void CursesTerminal::Restore() {
   delscreen(screen_);
   screen_ = nullptr;
   if (haveShellModes_) tcsetattr(STDOUT_FILENO, TCSADRAIN, &shellModes_);
-  ReleaseSignals();
-  if (gActive == this) gActive = nullptr;
+  signals_.Release();
+  DisarmExitNets(this);
 }
 
 int CursesTerminal::RowBelowLastWritten() const {
@@ -423,42 +274,24 @@ int CursesTerminal::RowBelowLastWritten() const {
   return 1;
 }
 
-void CursesTerminal::DrainWake() {
-  char buf[64];
-  if (wake_[0] < 0) return;
-  while (read(wake_[0], buf, sizeof buf) > 0) {
-  }
-}
-
 void CursesTerminal::Act() {
   for (;;) {
-    DrainWake();
-    if (gEndSignal != 0) {
-      const int sig = gEndSignal;
-      gEndSignal = 0;
-      throw ProgramExit{128 + sig};
-    }
-    if (gSuspend != 0) {
-      gSuspend = 0;
-      Suspend();
-    }
-    if (gContinued != 0) {
+    signals_.DrainWake();
+    if (const int sig = TakeEndSignal(); sig != 0) throw ProgramExit{128 + sig};
+    if (TakeSuspend()) Suspend();
+    if (TakeContinued()) {
       // Stopped and continued without a Ctrl-Z of ours (kill -STOP): the
       // shell may have changed the modes and the screen.
-      gContinued = 0;
       reset_prog_mode();
       Measure(true);
     }
-    if (gResized != 0) {
-      gResized = 0;
-      Measure(false);
-    }
+    if (TakeResized()) Measure(false);
     // The break key still works in a small window, and once it has been
     // taken the program is on its way out: nothing more waits for room.
-    if (!tooSmall_ || gBreak != 0 || leaving_) return;
+    if (!tooSmall_ || BreakNoted() || leaving_) return;
     // Wait for a signal, a resize mostly. Keys typed meanwhile are dropped:
     // the user cannot see what they would answer.
-    pollfd fds[2] = {{wake_[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    pollfd fds[2] = {{signals_.WakeFd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
     if (poll(fds, 2, -1) > 0 && fds[1].revents != 0) DropInput();
   }
 }
@@ -470,14 +303,7 @@ void CursesTerminal::DropInput() {
 
 void CursesTerminal::Suspend() {
   endwin();
-  struct sigaction dfl {};
-  struct sigaction mine {};
-  dfl.sa_handler = SIG_DFL;
-  sigemptyset(&dfl.sa_mask);
-  sigaction(SIGTSTP, &dfl, &mine);
-  raise(SIGTSTP);  // stops here until the shell continues the program
-  sigaction(SIGTSTP, &mine, nullptr);
-  gContinued = 0;
+  StopForTheShell();
   cursorShape_ = -1;
   Measure(true);
 }
@@ -611,8 +437,7 @@ void CursesTerminal::WaitForInput(double until) {
 std::optional<Key> CursesTerminal::NextKey(bool wait) {
   for (;;) {
     Act();
-    if (gBreak != 0) {
-      gBreak = 0;
+    if (TakeBreak()) {
       leaving_ = true;
       return Key::Break();
     }
@@ -624,7 +449,7 @@ std::optional<Key> CursesTerminal::NextKey(bool wait) {
       continue;
     }
     if (!wait) return std::nullopt;
-    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.WakeFd(), POLLIN, 0}};
     poll(fds, 2, -1);
   }
 }
@@ -637,12 +462,12 @@ Key CursesTerminal::WaitKey() {
 
 bool CursesTerminal::BreakPending() {
   Act();
-  return gBreak != 0;
+  return BreakNoted();
 }
 
 bool CursesTerminal::SleepFor(double seconds) {
   Act();
-  if (gBreak != 0) return false;
+  if (BreakNoted()) return false;
   if (!(seconds > 0)) return true;
   const double until = MonotonicSeconds() + std::min(seconds, 3600.0);
   for (;;) {
@@ -651,10 +476,10 @@ bool CursesTerminal::SleepFor(double seconds) {
     timespec span{};
     span.tv_sec = static_cast<time_t>(left);
     span.tv_nsec = static_cast<long>((left - std::floor(left)) * 1e9);
-    pollfd wake{wake_[0], POLLIN, 0};
+    pollfd wake{signals_.WakeFd(), POLLIN, 0};
     ppoll(&wake, 1, &span, nullptr);
     Act();
-    if (gBreak != 0) return false;
+    if (BreakNoted()) return false;
   }
 }
 
