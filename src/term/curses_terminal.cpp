@@ -1,39 +1,21 @@
 #include "term/curses_terminal.h"
 
-#include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <clocale>
 #include <cmath>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <exception>
-#include <iterator>
 #include <optional>
-#include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
 
-#include "console/cp437.h"
+#include "term/curses_display.h"
+#include "term/curses_signals.h"
 #include "term/key_reader.h"
 #include "term/real_clock.h"
-
-// Last, and without its function-like macros (erase, move, clear, ...), which
-// would otherwise rewrite ordinary member calls.
-#define NCURSES_NOMACROS 1
-#define NCURSES_WIDECHAR 1
-#include <curses.h>
-#include <term.h>  // setupterm; its capability macros are not used here
 
 namespace vestral {
 namespace {
@@ -41,162 +23,11 @@ namespace {
 // At most one beep in this time, however fast rejected keys come (a paste).
 constexpr double kBeepInterval = 0.1;
 
-// What the signal handlers leave for the terminal to act on at its next call.
-// A handler can reach nothing but variables like these, hence file scope.
-volatile std::sig_atomic_t gBreak = 0;
-volatile std::sig_atomic_t gEndSignal = 0;  // SIGTERM, SIGHUP or SIGQUIT: leave
-volatile std::sig_atomic_t gSuspend = 0;
-volatile std::sig_atomic_t gResized = 0;
-volatile std::sig_atomic_t gContinued = 0;
-volatile std::sig_atomic_t gWakeFd = -1;  // write end of the pipe that wakes a waiting poll
-
-// The signals the program acts on itself: the break key, the job-control and
-// window signals, and every signal whose default action ends the process
-// (but for the crash signals below), which must give the terminal back first.
-std::vector<int> CaughtSignals() {
-  std::vector<int> sigs = {SIGINT,  SIGTSTP, SIGWINCH,  SIGCONT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE,
-                           SIGALRM, SIGUSR1, SIGUSR2,   SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
-                           SIGIO,   SIGPWR};
-#ifdef SIGSTKFLT
-  sigs.push_back(SIGSTKFLT);
-#endif
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigs.push_back(sig);
-  return sigs;
-}
-
-void NoteSignal(int sig) {
-  const int savedErrno = errno;
-  switch (sig) {
-    case SIGINT:
-      gBreak = 1;
-      break;
-    case SIGTSTP:
-      gSuspend = 1;
-      break;
-    case SIGWINCH:
-      gResized = 1;
-      break;
-    case SIGCONT:
-      gContinued = 1;
-      break;
-    default:
-      gEndSignal = sig;
-      break;
-  }
-  const int fd = gWakeFd;
-  if (fd >= 0) {
-    const char byte = 0;
-    if (write(fd, &byte, 1) < 0) {
-      // A full pipe already wakes the poll.
-    }
-  }
-  errno = savedErrno;
-}
-
-// The last line of defence for a crash: the shell's modes and a visible cursor,
-// with nothing but async-signal-safe calls; the fault then goes on to whoever
-// handled it before (the default action, or a sanitizer's report).
-constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP};
-struct CrashNet {
-  volatile std::sig_atomic_t armed = 0;
-  termios modes{};
-  char showCursor[64] = {};
-  std::size_t showCursorLength = 0;
-  struct sigaction previous[std::size(kFatalSignals)] = {};
-};
-CrashNet gCrashNet;
-
-void RestoreOnCrash(int sig, siginfo_t* info, void*) {
-  if (gCrashNet.armed) {
-    gCrashNet.armed = 0;
-    tcsetattr(STDOUT_FILENO, TCSANOW, &gCrashNet.modes);
-    if (write(STDOUT_FILENO, gCrashNet.showCursor, gCrashNet.showCursorLength) < 0) {
-    }
-  }
-  for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
-    if (kFatalSignals[i] == sig) sigaction(sig, &gCrashNet.previous[i], nullptr);
-  // A real fault comes again at its instruction when the handler returns; a
-  // signal sent by kill, raise or abort is sent again, to the previous action.
-  if (info != nullptr && info->si_code <= 0) raise(sig);
-}
-
-// A terminfo string without its padding marks, for writing it out directly.
-std::string Unpadded(const char* s) {
-  std::string out;
-  for (; s != nullptr && *s != '\0'; ++s) {
-    if (s[0] == '$' && s[1] == '<') {
-      const char* close = std::strchr(s, '>');
-      if (close != nullptr) {
-        s = close;
-        continue;
-      }
-    }
-    out += *s;
-  }
-  return out;
-}
-
-const char* Capability(const char* name) {
-  const char* s = tigetstr(name);
-  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return nullptr;
-  return s;
-}
-
-void WriteOut(const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    done += static_cast<std::size_t>(n);
-  }
-}
-
-// The terminal's own strings for the keys come first, so that they win over
-// the built-in table where the two disagree.
-std::vector<KeySequence> TerminalKeys() {
-  static const struct {
-    const char* cap;
-    unsigned char scan;
-  } kCaps[] = {
-      {"kcub1", scan::kLeft},      {"kcuf1", scan::kRight}, {"kcuu1", scan::kUp},
-      {"kcud1", scan::kDown},      {"khome", scan::kHome},  {"kend", scan::kEnd},
-      {"kich1", scan::kIns},       {"kdch1", scan::kDel},   {"kpp", scan::kPgUp},
-      {"knp", scan::kPgDn},        {"kLFT5", scan::kCtrlLeft}, {"kRIT5", scan::kCtrlRight},
-      {"kEND5", scan::kCtrlEnd},   {"kf1", scan::kF1},      {"kf2", scan::kF1 + 1},
-      {"kf3", scan::kF1 + 2},      {"kf4", scan::kF1 + 3},  {"kf5", scan::kF1 + 4},
-      {"kf6", scan::kF1 + 5},      {"kf7", scan::kF1 + 6},  {"kf8", scan::kF1 + 7},
-      {"kf9", scan::kF1 + 8},      {"kf10", scan::kF10},    {"kf11", scan::kF11},
-      {"kf12", scan::kF12},
-  };
-  std::vector<KeySequence> keys;
-  for (const auto& c : kCaps) {
-    const char* s = Capability(c.cap);
-    // Only escape sequences: a one-byte key string (^H for Left on old
-    // terminals) would take a key the editor already has.
-    if (s == nullptr || s[0] != '\x1b' || s[1] == '\0') continue;
-    keys.push_back({s, Key::Extended(c.scan)});
-  }
-  const auto& standard = StandardKeySequences();
-  keys.insert(keys.end(), standard.begin(), standard.end());
-  return keys;
-}
-
-// Only the character type: numbers must keep printing with a decimal point.
-void UseUtf8Locale() {
-  std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
-}
-
 double MonotonicSeconds() {
   timespec t{};
   clock_gettime(CLOCK_MONOTONIC, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
-
-class CursesTerminal;
-CursesTerminal* gActive = nullptr;  // for the exit and terminate safety nets
-std::terminate_handler gPreviousTerminate = nullptr;
 
 class CursesTerminal final : public Terminal {
  public:
@@ -222,197 +53,57 @@ class CursesTerminal final : public Terminal {
   void Restore();
 
  private:
-  void CatchSignals();
-  void ReleaseSignals();
-  void LeaveAlternateScreen();
-  void ArmSafetyNets();
   // Acts on what the signal handlers noted; waits here while the window is
   // too small, unless the break key came. Throws ProgramExit for the signals
   // that end the program.
   void Act();
   void Suspend();
   void Measure(bool redraw);
-  void Draw(bool whole);
-  void ShowNotice(int rows, int cols);
   void DropInput();
-  void DrainWake();
   // Reads what the keyboard has sent, for the key reader or to drop.
   void ReadWaiting(bool keep = true);
   void WaitForInput(double until);
   std::optional<Key> NextKey(bool wait);
   int RowBelowLastWritten() const;
 
-  SCREEN* screen_ = nullptr;
+  CursesDisplay display_;
+  CaughtSignals signals_;
   termios shellModes_{};
   bool haveShellModes_ = false;
-  int wake_[2] = {-1, -1};
-  std::vector<std::pair<int, struct sigaction>> savedActions_;
   KeyReader keys_{KeyReader::Mode::kTimed};  // the keyboard's bytes, decoded
-  Frame wanted_;       // the frame last asked for
-  Frame drawn_;        // what the window holds, scrolls included
-  bool drawnValid_ = false;
+  Frame wanted_;  // the frame last asked for
   bool tooSmall_ = false;
   bool leaving_ = false;  // the break key has been taken
-  int cursorShape_ = -1;
   double lastBeep_ = -kBeepInterval;
 };
-
-// Looked at before anything is sent or changed, so that a terminal type the
-// program cannot use is left as it was found.
-void CheckTerminalType() {
-  const char* env = std::getenv("TERM");
-  const std::string term = env != nullptr ? env : "";
-  int error = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
-    std::fprintf(stderr, "vestral: cannot use the terminal type '%s'\n", term.c_str());
-    throw ProgramExit{1};
-  }
-  // Every screen places its items by row and column.
-  const bool canMove = Capability("cup") != nullptr;
-  del_curterm(cur_term);
-  if (!canMove) {
-    std::fprintf(stderr, "vestral: the terminal type '%s' cannot position the cursor\n", term.c_str());
-    throw ProgramExit{1};
-  }
-}
-
-// A size from the environment, for a terminal that reports none.
-int SizeFromEnvironment(const char* name, int fallback) {
-  const char* value = std::getenv(name);
-  if (value == nullptr) return fallback;
-  char* end = nullptr;
-  const long n = std::strtol(value, &end, 10);
-  return end != value && *end == '\0' && n > 0 && n < 10000 ? static_cast<int>(n) : fallback;
-}
 
 CursesTerminal::CursesTerminal() {
   CheckTerminalType();
   haveShellModes_ = tcgetattr(STDOUT_FILENO, &shellModes_) == 0;
   UseUtf8Locale();
-  if (pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) {
-    wake_[0] = wake_[1] = -1;
+  // Before the display opens: ncurses installs handlers of its own only where
+  // it finds the default action, and its handlers would end or stop the
+  // program behind the console's back.
+  signals_.Catch();
+  if (!display_.Open()) {
+    signals_.Release();
+    RefuseTerminalType();
   }
-  gWakeFd = wake_[1];
-  // Before newterm: ncurses installs handlers of its own only where it finds
-  // the default action, and its handlers would end or stop the program
-  // behind the console's back.
-  CatchSignals();
-  screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr) {
-    ReleaseSignals();
-    const char* term = std::getenv("TERM");
-    std::fprintf(stderr, "vestral: cannot use the terminal type '%s'\n", term ? term : "");
-    throw ProgramExit{1};
-  }
-  cbreak();
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  keypad(stdscr, FALSE);
-  // The keys are read here, not by ncurses: keys typed ahead must not hold
-  // back the drawing.
-  typeahead(-1);
-  idlok(stdscr, TRUE);
-  scrollok(stdscr, FALSE);
-  leaveok(stdscr, FALSE);
-  LeaveAlternateScreen();
-  keys_ = KeyReader(KeyReader::Mode::kTimed, TerminalKeys());
-  ArmSafetyNets();
+  keys_ = KeyReader(KeyReader::Mode::kTimed, display_.KeySequences());
+  if (haveShellModes_) ArmCrashNet(shellModes_, display_.ShowCursorBytes());
+  ArmExitNets([](void* self) { static_cast<CursesTerminal*>(self)->Restore(); }, this);
   Measure(false);
 }
 
-void CursesTerminal::CatchSignals() {
-  struct sigaction act {};
-  act.sa_handler = NoteSignal;
-  sigemptyset(&act.sa_mask);
-  act.sa_flags = SA_RESTART;  // ncurses' writes go on; the polls wake regardless
-  for (int sig : CaughtSignals()) {
-    struct sigaction old {};
-    if (sigaction(sig, &act, &old) == 0) savedActions_.emplace_back(sig, old);
-  }
-}
-
-void CursesTerminal::ReleaseSignals() {
-  for (auto& [sig, old] : savedActions_) sigaction(sig, &old, nullptr);
-  savedActions_.clear();
-  gWakeFd = -1;
-  for (int& fd : wake_) {
-    if (fd >= 0) close(fd);
-    fd = -1;
-  }
-}
-
-// The last screen must stay visible after the program ends, so the program
-// works on the normal screen. ncurses sends the switch to the alternate screen
-// with its first refresh and keeps the strings for later; send that refresh,
-// switch back at once, and empty the two strings so that neither endwin nor a
-// resume after Ctrl-Z switches again.
-void CursesTerminal::LeaveAlternateScreen() {
-  const char* enter = Capability("smcup");
-  const char* leave = Capability("rmcup");
-  if (enter == nullptr || *enter == '\0') return;
-  wrefresh(stdscr);
-  if (leave != nullptr) WriteOut(Unpadded(leave));
-  for (const char* s : {enter, leave})
-    if (s != nullptr) *const_cast<char*>(s) = '\0';
-  // The switch back put the cursor where the shell had it: draw from scratch.
-  clearok(curscr, TRUE);
-}
-
-void CursesTerminal::ArmSafetyNets() {
-  if (haveShellModes_) {
-    gCrashNet.modes = shellModes_;
-    const std::string show = Unpadded(Capability("cnorm"));
-    gCrashNet.showCursorLength = std::min(show.size(), sizeof gCrashNet.showCursor);
-    std::memcpy(gCrashNet.showCursor, show.data(), gCrashNet.showCursorLength);
-    struct sigaction act {};
-    act.sa_sigaction = RestoreOnCrash;
-    act.sa_flags = SA_SIGINFO;
-    sigemptyset(&act.sa_mask);
-    for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
-      sigaction(kFatalSignals[i], &act, &gCrashNet.previous[i]);
-    gCrashNet.armed = 1;
-  }
-  gActive = this;
-  static bool registered = false;
-  if (!registered) {
-    registered = true;
-    std::atexit([] {
-      if (gActive != nullptr) gActive->Restore();
-    });
-    gPreviousTerminate = std::set_terminate([] {
-      if (gActive != nullptr) gActive->Restore();
-      if (gPreviousTerminate != nullptr) gPreviousTerminate();
-      std::abort();
-    });
-  }
-}
-
 void CursesTerminal::Restore() {
-  if (screen_ == nullptr) return;
-  if (gCrashNet.armed) {
-    gCrashNet.armed = 0;
-    for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
-      sigaction(kFatalSignals[i], &gCrashNet.previous[i], nullptr);
-  }
+  if (!display_.IsOpen()) return;
+  DisarmCrashNet();
   const int below = RowBelowLastWritten();
-  const int screenRows = LINES;
-  curs_set(1);
-  endwin();
-  // endwin leaves the cursor on the terminal's bottom row; the shell's prompt
-  // belongs under the last row the program wrote.
-  if (const char* cup = Capability("cup"); cup != nullptr && !tooSmall_) {
-    if (below <= screenRows) {
-      WriteOut(Unpadded(tiparm(cup, below - 1, 0)));
-    } else {
-      WriteOut(Unpadded(tiparm(cup, screenRows - 1, 0)) + "\r\n");
-    }
-  }
-  delscreen(screen_);
-  screen_ = nullptr;
+  // The shell's prompt belongs under the last row the program wrote.
+  display_.Close(tooSmall_ ? std::nullopt : std::optional<int>(below));
   if (haveShellModes_) tcsetattr(STDOUT_FILENO, TCSADRAIN, &shellModes_);
-  ReleaseSignals();
-  if (gActive == this) gActive = nullptr;
+  signals_.Release();
+  DisarmExitNets(this);
 }
 
 int CursesTerminal::RowBelowLastWritten() const {
@@ -423,42 +114,24 @@ int CursesTerminal::RowBelowLastWritten() const {
   return 1;
 }
 
-void CursesTerminal::DrainWake() {
-  char buf[64];
-  if (wake_[0] < 0) return;
-  while (read(wake_[0], buf, sizeof buf) > 0) {
-  }
-}
-
 void CursesTerminal::Act() {
   for (;;) {
-    DrainWake();
-    if (gEndSignal != 0) {
-      const int sig = gEndSignal;
-      gEndSignal = 0;
-      throw ProgramExit{128 + sig};
-    }
-    if (gSuspend != 0) {
-      gSuspend = 0;
-      Suspend();
-    }
-    if (gContinued != 0) {
+    signals_.DrainWake();
+    if (const int sig = TakeEndSignal(); sig != 0) throw ProgramExit{128 + sig};
+    if (TakeSuspend()) Suspend();
+    if (TakeContinued()) {
       // Stopped and continued without a Ctrl-Z of ours (kill -STOP): the
       // shell may have changed the modes and the screen.
-      gContinued = 0;
-      reset_prog_mode();
+      display_.ResetModes();
       Measure(true);
     }
-    if (gResized != 0) {
-      gResized = 0;
-      Measure(false);
-    }
+    if (TakeResized()) Measure(false);
     // The break key still works in a small window, and once it has been
     // taken the program is on its way out: nothing more waits for room.
-    if (!tooSmall_ || gBreak != 0 || leaving_) return;
+    if (!tooSmall_ || BreakNoted() || leaving_) return;
     // Wait for a signal, a resize mostly. Keys typed meanwhile are dropped:
     // the user cannot see what they would answer.
-    pollfd fds[2] = {{wake_[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    pollfd fds[2] = {{signals_.WakeFd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
     if (poll(fds, 2, -1) > 0 && fds[1].revents != 0) DropInput();
   }
 }
@@ -469,115 +142,41 @@ void CursesTerminal::DropInput() {
 }
 
 void CursesTerminal::Suspend() {
-  endwin();
-  struct sigaction dfl {};
-  struct sigaction mine {};
-  dfl.sa_handler = SIG_DFL;
-  sigemptyset(&dfl.sa_mask);
-  sigaction(SIGTSTP, &dfl, &mine);
-  raise(SIGTSTP);  // stops here until the shell continues the program
-  sigaction(SIGTSTP, &mine, nullptr);
-  gContinued = 0;
-  cursorShape_ = -1;
+  display_.Suspend();
+  StopForTheShell();
+  display_.Resumed();
   Measure(true);
 }
 
 void CursesTerminal::Measure(bool redraw) {
-  winsize ws{};
-  int rows = 0;
-  int cols = 0;
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0) {
-    rows = ws.ws_row;
-    cols = ws.ws_col;
-  }
-  // A terminal that reports no size (a fresh pty, a serial line) is taken at
-  // its word from the environment, or else as the console's own size.
-  if (rows <= 0 || cols <= 0) {
-    rows = SizeFromEnvironment("LINES", kRows);
-    cols = SizeFromEnvironment("COLUMNS", kCols);
-  }
-  const bool changed = rows != LINES || cols != COLS;
-  if (changed) resizeterm(rows, cols);
-  if (rows < kRows || cols < kCols) {
+  const WindowSize size = MeasureWindow();
+  const bool changed = display_.Resize(size);
+  if (size.rows < kRows || size.cols < kCols) {
     if (!tooSmall_) DropInput();  // typed for a screen the user can no longer see
     tooSmall_ = true;
-    ShowNotice(rows, cols);
+    display_.ShowNotice(size);
     return;
   }
   if (tooSmall_ || changed || redraw) {
     tooSmall_ = false;
-    Draw(true);
+    display_.Draw(wanted_, true);
   }
-}
-
-void CursesTerminal::ShowNotice(int rows, int cols) {
-  char notice[128];
-  std::snprintf(notice, sizeof notice, "Please make the window at least %d x %d (it is %d x %d); Ctrl-C quits",
-                kCols, kRows, cols, rows);
-  werase(stdscr);
-  mvwaddnstr(stdscr, 0, 0, notice, COLS);
-  clearok(curscr, TRUE);
-  curs_set(1);
-  cursorShape_ = 1;
-  wrefresh(stdscr);
-  drawnValid_ = false;
-}
-
-void CursesTerminal::Draw(bool whole) {
-  if (whole) {
-    werase(stdscr);
-    clearok(curscr, TRUE);
-    drawnValid_ = false;
-  }
-  for (int r = 0; r < kRows; ++r) {
-    for (int c = 0; c < kCols; ++c) {
-      const unsigned char cell = wanted_.cells[r][c];
-      if (drawnValid_ && drawn_.cells[r][c] == cell) continue;
-      const wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell)), L'\0'};
-      cchar_t cc{};
-      setcchar(&cc, glyph, A_NORMAL, 0, nullptr);
-      mvwadd_wch(stdscr, r, c, &cc);
-    }
-  }
-  drawn_ = wanted_;
-  drawnValid_ = true;
-  wmove(stdscr, std::clamp(wanted_.cursorRow, 1, kRows) - 1, std::clamp(wanted_.cursorCol, 1, kCols) - 1);
-  // Insert mode shows as the terminal's "very visible" cursor.
-  const int shape = !wanted_.cursorVisible ? 0 : wanted_.insertMode ? 2 : 1;
-  if (shape != cursorShape_) {
-    curs_set(shape);
-    cursorShape_ = shape;
-  }
-  wrefresh(stdscr);
 }
 
 void CursesTerminal::Show(const Frame& frame) {
   Act();
   wanted_ = frame;
-  if (!tooSmall_) Draw(false);
+  if (!tooSmall_) display_.Draw(wanted_, false);
 }
 
 void CursesTerminal::Beep() {
   const double now = MonotonicSeconds();
   if (now - lastBeep_ < kBeepInterval) return;
   lastBeep_ = now;
-  beep();
+  display_.Beep();
 }
 
-// The same move on the remembered copy and in the window, whose refresh then
-// scrolls the terminal's rows instead of rewriting them.
-void CursesTerminal::ScrollUp(int top, int bottom, const Frame::Row&) {
-  if (top < 1 || bottom > kRows || top > bottom) return;
-  auto& cells = drawn_.cells;
-  for (int r = top; r < bottom; ++r) cells[r - 1] = cells[r];
-  cells[bottom - 1].fill(' ');
-  if (tooSmall_ || !drawnValid_) return;
-  wsetscrreg(stdscr, top - 1, bottom - 1);
-  scrollok(stdscr, TRUE);
-  wscrl(stdscr, 1);
-  scrollok(stdscr, FALSE);
-  wsetscrreg(stdscr, 0, LINES - 1);
-}
+void CursesTerminal::ScrollUp(int top, int bottom, const Frame::Row&) { display_.ScrollUp(top, bottom); }
 
 void CursesTerminal::ReadWaiting(bool keep) {
   for (;;) {
@@ -611,8 +210,7 @@ void CursesTerminal::WaitForInput(double until) {
 std::optional<Key> CursesTerminal::NextKey(bool wait) {
   for (;;) {
     Act();
-    if (gBreak != 0) {
-      gBreak = 0;
+    if (TakeBreak()) {
       leaving_ = true;
       return Key::Break();
     }
@@ -624,7 +222,7 @@ std::optional<Key> CursesTerminal::NextKey(bool wait) {
       continue;
     }
     if (!wait) return std::nullopt;
-    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.WakeFd(), POLLIN, 0}};
     poll(fds, 2, -1);
   }
 }
@@ -637,12 +235,12 @@ Key CursesTerminal::WaitKey() {
 
 bool CursesTerminal::BreakPending() {
   Act();
-  return gBreak != 0;
+  return BreakNoted();
 }
 
 bool CursesTerminal::SleepFor(double seconds) {
   Act();
-  if (gBreak != 0) return false;
+  if (BreakNoted()) return false;
   if (!(seconds > 0)) return true;
   const double until = MonotonicSeconds() + std::min(seconds, 3600.0);
   for (;;) {
@@ -651,10 +249,10 @@ bool CursesTerminal::SleepFor(double seconds) {
     timespec span{};
     span.tv_sec = static_cast<time_t>(left);
     span.tv_nsec = static_cast<long>((left - std::floor(left)) * 1e9);
-    pollfd wake{wake_[0], POLLIN, 0};
+    pollfd wake{signals_.WakeFd(), POLLIN, 0};
     ppoll(&wake, 1, &span, nullptr);
     Act();
-    if (gBreak != 0) return false;
+    if (BreakNoted()) return false;
   }
 }
 
