@@ -14,14 +14,7 @@
 namespace vestral {
 namespace {
 
-// One minute of arc held in single precision and widened, as the A and B
-// tables have it: it stands in for an hour angle of 0, where Cot and Csc have
-// no value. An hour angle so small that it is 0 in radians counts as 0.
-constexpr double kOneMinute = 0.01666666753590107;
-// Stands in for a C of exactly 0, where the arc cotangent has no value, as in
-// the C table: the azimuth comes out as 90.
-constexpr double kNearlyZero = 0.00000001;
-
+// An hour angle so small that it is 0 in radians counts as 0.
 double UsableHourAngle(double h, double degPerRad) { return h / degPerRad == 0 ? kOneMinute : h; }
 
 double UsableC(double c) { return c == 0 ? kNearlyZero : c; }
@@ -125,30 +118,10 @@ void AbcCalculator(Console& con, CalculatorDefaults& s) {
   Text(con, "", true);
   AnglesLine(con, s, " INPUT: LAT =", latitude, declination, lha, lhaName);
 
-  int band = 1;
-  double reducedHa = lha;
-  if (0 <= lha && lha < 90) {
-    band = 1;
-    reducedHa = lha;
-  }
-  if (90 <= lha && lha < 180) {
-    band = 2;
-    reducedHa = 180 - lha;
-  }
-  if (180 <= lha && lha < 270) {
-    band = 3;
-    reducedHa = lha - 180;
-  }
-  if (270 <= lha && lha <= 360) {
-    band = 4;
-    reducedHa = 360 - lha;
-  }
-
+  const QuadrantFold fold = FoldHourAngle(lha);
+  const double reducedHa = fold.reduced;
   const double columnHa = ChooseHourAngleColumns(reducedHa).nearest;
-  double columnLha = columnHa;
-  if (band == 2) columnLha = 180 - columnHa;
-  if (band == 3) columnLha = columnHa + 180;
-  if (band == 4) columnLha = 360 - columnHa;
+  const double columnLha = UnfoldHourAngle(fold.band, columnHa);
   const std::string columnLhaName = HourAngleName(columnLha);
 
   const double tableLat = std::floor(latitude + 0.5);

@@ -10,13 +10,6 @@
 #include "console/prompts.h"
 
 namespace vestral {
-namespace {
-
-// A tenth of a minute of arc: stands in for an azimuth of 0, whose cotangent
-// has no value.
-constexpr double kTenthOfMinute = 0.0016666666666666668;
-
-}  // namespace
 
 void CFromAzimuth(Console& con, CalculatorDefaults& s) {
 

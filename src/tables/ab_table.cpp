@@ -14,13 +14,6 @@
 namespace vestral {
 namespace {
 
-// One minute of arc held in single precision and widened, as the printed
-// tables have it. It stands in for a column of exactly 0, where Cot and Csc
-// have no value.
-constexpr double kOneMinute = 0.01666666753590107;
-// Stands in for a column of exactly 90, where Cot is zero only by rounding.
-constexpr double kNearlyNinety = 89.999999999;
-
 struct Variant {
   bool tableB;  // B = tan(r) csc(h); otherwise A = tan(r) cot(h)
   int firstRow;
@@ -135,21 +128,13 @@ void PrintBody(Console& con, const Variant* variant, double left, double right) 
 
 }  // namespace
 
-double FoldHourAngle(double hourAngle) {
-  const double h = ReduceHourAngle(hourAngle);
-  if (h < 90) return h;
-  if (h < 180) return 180 - h;
-  if (h < 270) return h - 180;
-  return 360 - h;
-}
-
 void ABTableScreen(Console& con, int choice) {
   const Variant* variant = VariantOf(choice);
 
   con.PrintLine("");
   con.PrintLine(" 0-360 DEG");
   const double hourAngle = ReadHourAngle(con);
-  const double tableHourAngle = FoldHourAngle(hourAngle);
+  const double tableHourAngle = FoldHourAngle(ReduceHourAngle(hourAngle)).reduced;
 
   const ColumnPair columns = ChooseHourAngleColumns(tableHourAngle);
   const Column nearest = Substitute(columns.nearest);

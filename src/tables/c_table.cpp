@@ -14,10 +14,6 @@
 namespace vestral {
 namespace {
 
-// Stands in for a column of exactly 0, where the arc cotangent has no value;
-// its azimuths all show 90.0.
-constexpr double kNearlyZero = 0.00000001;
-
 struct LatitudeGroup {
   int first;
   int last;

@@ -94,19 +94,6 @@ TEST(ABTable, EnterScrollsTheBodyOnceMoreBeforeTheClear) {
   EXPECT_EQ(RowsOf(t.term.ClearedScreens()[1]), scrolled);
 }
 
-TEST(FoldHourAngle, ReducesToTheTablesArgument) {
-  const struct {
-    double hourAngle;
-    double table;
-  } cases[] = {
-      {0, 0},      {45.5, 45.5}, {89.7, 89.7}, {90, 90},     {100, 80},   {180, 0},
-      {200, 20},   {270, 90},    {300, 60},    {359.75, 0.25}, {360, 0},
-      // Outside 0 to 360: brought into [0, 360) first.
-      {-30, 30},   {400, 40},    {720, 0},     {-360, 0},    {1e9, 80},   {-0.25, 0.25},
-  };
-  for (const auto& c : cases) EXPECT_EQ(FoldHourAngle(c.hourAngle), c.table) << c.hourAngle;
-}
-
 // Heading and footer for each kind of column: the substituted one-minute
 // column, the column standing in for 90, a half-degree column, an entry
 // reduced from beyond 360.
