@@ -66,32 +66,6 @@ void WaitForY(Console& con) {
 
 }  // namespace
 
-double SelectLatitudeRow(double latitude) {
-  double s = 1;
-  double first = 30;
-  double last = 90;
-  if (latitude < 10) {
-    s = 5;
-    first = 0;
-    last = 10;
-  } else if (latitude < 18) {
-    s = 4;
-    first = 10;
-    last = 18;
-  } else if (latitude < 30) {
-    s = 2;
-    first = 18;
-    last = 30;
-  }
-  double m = first + s / 2;
-  for (double x = first; x <= last; x = x + s) {
-    m = x + s / 2;
-    if (x <= latitude && latitude < x + s) break;
-  }
-  // Beyond the last row no interval holds and m keeps its last value, 90.5.
-  return latitude >= m ? m + s / 2 : m - s / 2;
-}
-
 void AbcCalculator(Console& con, CalculatorDefaults& s) {
   const double degPerRad = kDegPerRad;
 

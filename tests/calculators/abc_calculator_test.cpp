@@ -462,19 +462,5 @@ TEST_F(AbcCalculatorTest, AYTypedAheadEndsTheWaitAtOnce) {
   EXPECT_EQ(term.Elapsed(), 0);
 }
 
-TEST(SelectLatitudeRow, NearestRowOfTableC) {
-  const struct {
-    double latitude;
-    double row;
-  } cases[] = {
-      {0, 0},       {2.49, 0},   {2.5, 5},   {7.49, 5},   {7.5, 10},   {9.99, 10},  {10, 10},
-      {11.9833, 10}, {12, 14},   {15.99, 14}, {16, 18},   {17.99, 18}, {18, 18},    {18.99, 18},
-      {19, 20},     {23, 24},    {28.99, 28}, {29, 30},   {29.99, 30}, {30, 30},    {30.49, 30},
-      {30.5, 31},   {45.2, 45},  {89.49, 89}, {89.5, 90}, {90, 90},    {90.49, 90}, {90.5, 91},
-      {91, 91},     {1e300, 91},
-  };
-  for (const auto& c : cases) EXPECT_EQ(SelectLatitudeRow(c.latitude), c.row) << c.latitude;
-}
-
 }  // namespace
 }  // namespace vestral
