@@ -13,6 +13,20 @@ double ReduceHourAngle(double h) {
   return h == 0 ? 0 : h;
 }
 
+QuadrantFold FoldHourAngle(double h) {
+  if (h < 90) return {1, h};
+  if (h < 180) return {2, 180 - h};
+  if (h < 270) return {3, h - 180};
+  return {4, 360 - h};
+}
+
+double UnfoldHourAngle(int band, double h) {
+  if (band == 2) return 180 - h;
+  if (band == 3) return h + 180;
+  if (band == 4) return 360 - h;
+  return h;
+}
+
 double Cot(double x) { return 1 / std::tan(x); }
 
 double Csc(double x) { return 1 / std::sin(x); }

@@ -8,10 +8,38 @@ namespace vestral {
 inline constexpr double kPi = 3.141592653589793;  // the double nearest pi
 inline constexpr double kDegPerRad = 180 / kPi;  // 57.29577951308232
 
+// Stand-ins for the arguments at which a formula has no value, each the
+// double the printed tables were worked with.
+//
+// One minute of arc held in single precision and widened: replaces an hour
+// angle of 0, where Cot and Csc have no value.
+inline constexpr double kOneMinute = 0.01666666753590107;
+// Replaces an hour-angle column of exactly 90, where Cot is zero only by
+// rounding.
+inline constexpr double kNearlyNinety = 89.999999999;
+// Replaces a C of exactly 0, where the arc cotangent has no value: the
+// azimuth comes out as 90.
+inline constexpr double kNearlyZero = 0.00000001;
+// A tenth of a minute of arc (1/600 degree): replaces an azimuth of 0, whose
+// cotangent has no value.
+inline constexpr double kTenthOfMinute = 0.0016666666666666668;
+
 // An hour angle in degrees brought into 0 to 360: outside that range it is
 // reduced modulo 360 into [0, 360) (-1 gives 359, 720 gives 0); 360 itself
 // stays, and -0 is 0.
 double ReduceHourAngle(double h);
+
+// An hour angle of 0 to 360 by its quadrant: band 1 from 0, 2 from 90, 3 from
+// 180 and 4 from 270 up to 360 included, and the argument of Tables A and B,
+// 0 to 90, that it reduces to. So 0, 180 and 360 reduce to 0, 90 and 270 to 90.
+struct QuadrantFold {
+  int band = 1;
+  double reduced = 0;
+};
+QuadrantFold FoldHourAngle(double h);
+// The inverse: a table argument of 0 to 90 carried back into a band's
+// quadrant (band 2: 180 - h, band 3: h + 180, band 4: 360 - h).
+double UnfoldHourAngle(int band, double h);
 
 double Cot(double x);     // 1 / tan(x)
 double Csc(double x);     // 1 / sin(x)

@@ -3,9 +3,32 @@
 #include <cmath>
 #include <limits>
 
+#include "angles/ladder.h"
+
 namespace vestral {
 
 namespace {
+
+constexpr double kBeyond = std::numeric_limits<double>::infinity();
+
+// Below 23: each band's columns are the whole part of C plus multiples of the
+// step, scanned over the fraction from 0 to 1.
+constexpr LadderBand kFineLadder[] = {
+    {0.6, 0.01, 0, 1}, {1.2, 0.02, 0, 1}, {2.4, 0.04, 0, 1}, {2.8, 0.05, 0, 1}, {5, 0.1, 0, 1},
+    {10, 0.2, 0, 1},   {10.6, 0.3, 0, 1}, {11, 0.4, 0, 1},   {15, 0.5, 0, 1},   {23, 1, 0, 1},
+};
+
+// From 23 on: each band's columns run from its first to its last value.
+constexpr LadderBand kCoarseLadder[] = {
+    {27, 2, 23, 27},     {36, 3, 27, 36},      {40, 4, 36, 40},       {50, 5, 40, 50},
+    {80, 10, 50, 80},    {100, 20, 80, 100},   {200, 50, 100, 200},   {400, 200, 200, 400},
+    {800, 400, 400, 800}, {kBeyond, 800, 800, 1600},
+};
+
+// The latitude rows of Table C: 0, 5, 10, 14, 18, 20 ... 30, then every degree.
+constexpr LadderBand kLatitudeRows[] = {
+    {10, 5, 0, 10}, {18, 4, 10, 18}, {30, 2, 18, 30}, {kBeyond, 1, 30, 90},
+};
 
 // Six decimals, halves going up; the tables' columns are never finer than that.
 double Round6(double x) { return std::floor(x * 1000000 + 0.5) / 1000000; }
@@ -15,49 +38,18 @@ ColumnPair Bracket(double nearest, double step, bool upper) {
   return {nearest, upper ? nearest - step : nearest + step};
 }
 
-struct CoarseBand {
-  double step;
-  double first;
-  double last;
-};
-
-CoarseBand CoarseBandOf(double c) {
-  if (c < 27) return {2, 23, 27};
-  if (c < 36) return {3, 27, 36};
-  if (c < 40) return {4, 36, 40};
-  if (c < 50) return {5, 40, 50};
-  if (c < 80) return {10, 50, 80};
-  if (c < 100) return {20, 80, 100};
-  if (c < 200) return {50, 100, 200};
-  if (c < 400) return {200, 200, 400};
-  if (c < 800) return {400, 400, 800};
-  return {800, 800, 1600};
-}
-
-double FineStepOf(double c) {
-  if (c < 0.6) return 0.01;
-  if (c < 1.2) return 0.02;
-  if (c < 2.4) return 0.04;
-  if (c < 2.8) return 0.05;
-  if (c < 5) return 0.1;
-  if (c < 10) return 0.2;
-  if (c < 10.6) return 0.3;
-  if (c < 11) return 0.4;
-  if (c < 15) return 0.5;
-  return 1;
-}
-
-// Below 23: the columns are the whole part of C plus multiples of the band's
-// step. The running value is summed, not multiplied out: on a tabulated C its
-// rounding error decides the side of the neighbour (0.06 pairs with 0.05, 0.05
-// with 0.06), and the tables were laid out that way.
+// The fine ladder's scan runs over the fraction with the midpoints rounded to
+// six decimals. The running value is summed, not multiplied out: on a
+// tabulated C its rounding error decides the side of the neighbour (0.06 pairs
+// with 0.05, 0.05 with 0.06), and the tables were laid out that way.
 ColumnPair FineColumns(double c) {
-  const double s = FineStepOf(c);
+  const LadderBand& band = BandOf(kFineLadder, c);
+  const double s = band.step;
   const double whole = std::trunc(c);
   const double f = c - whole;
   double offset = 0;
   bool upper = false;
-  for (double r = 0; r <= 1; r = r + s) {
+  for (double r = band.first; r <= band.last; r = r + s) {
     if (r > f) break;
     const double mid = Round6(s / 2 + r);
     if (f >= mid) {
@@ -71,19 +63,11 @@ ColumnPair FineColumns(double c) {
   return Bracket(whole + Round6(offset), s, upper);
 }
 
-// From 23 on: scan the band from its first to its last value for the interval
-// holding C. Beyond 2400 no interval holds it and the midpoint of the last pass
-// (2000) stands, so both columns lie below C.
+// Beyond 2400 no step holds C and the midpoint of the last pass (2000) stands,
+// so both columns lie below C.
 ColumnPair CoarseColumns(double c) {
-  const CoarseBand band = CoarseBandOf(c);
-  const double s = band.step;
-  double mid = band.first + s / 2;
-  for (double x = band.first; x <= band.last; x = x + s) {
-    mid = x + s / 2;
-    if (x <= c && c < x + s) break;
-  }
-  if (c >= mid) return Bracket(mid + s / 2, s, true);
-  return Bracket(mid - s / 2, s, false);
+  const LadderValue v = ScanLadder(kCoarseLadder, c);
+  return Bracket(v.nearest, v.step, v.upper);
 }
 
 }  // namespace
@@ -112,6 +96,12 @@ ColumnPair ChooseCColumns(double c) {
   // finite and the same on every call.
   if (std::isnan(c)) c = std::numeric_limits<double>::infinity();
   return c < 23 ? FineColumns(c) : CoarseColumns(c);
+}
+
+double SelectLatitudeRow(double latitude) {
+  // Beyond the last row no step holds the latitude and the midpoint of the
+  // last pass, 90.5, stands: 91.
+  return ScanLadder(kLatitudeRows, latitude).nearest;
 }
 
 }  // namespace vestral

@@ -9,58 +9,120 @@
 #include "console/keyboard.h"
 #include "console/number_format.h"
 #include "console/output.h"
-#include "console/prompts.h"
 
 namespace vestral {
 namespace {
 
-// One minute of arc held in single precision and widened, as the A and B
-// tables have it: it stands in for an hour angle of 0, where Cot and Csc have
-// no value. An hour angle so small that it is 0 in radians counts as 0.
-constexpr double kOneMinute = 0.01666666753590107;
-// Stands in for a C of exactly 0, where the arc cotangent has no value, as in
-// the C table: the azimuth comes out as 90.
-constexpr double kNearlyZero = 0.00000001;
-
-double UsableHourAngle(double h, double degPerRad) { return h / degPerRad == 0 ? kOneMinute : h; }
+// An hour angle so small that it is 0 in radians counts as 0.
+double UsableHourAngle(double h) { return h / kDegPerRad == 0 ? kOneMinute : h; }
 
 double UsableC(double c) { return c == 0 ? kNearlyZero : c; }
 
 // East when strictly between 180 and 360; 0, 180 and 360 are west.
 std::string HourAngleName(double h) { return h > 180 && h < 360 ? "E" : "W"; }
 
-void Text(Console& con, const std::string& text, bool lineEnd = false) {
-  if (lineEnd) {
-    con.PrintLine(text);
-  } else {
-    con.PrintText(text);
-  }
+AbcInput AskAbc(Console& con, CalculatorDefaults& s) {
+  AbcInput in;
+  // Latitude and declination beyond 90 degrees name no place on the sphere:
+  // they are asked again.
+  con.PrintLine("");
+  in.latitude = std::fabs(AskDegreesMinutes(con, "ENTER LATITUDE (DEG) ", s.LatDegrees, "ENTER LATITUDE (MIN) ",
+                                            s.LatMinutes, 90));
+  AskName(con, "ENTER LATITUDE SIGN (N/S) ", s.LatName);
+  in.latName = s.LatName;
+
+  con.PrintLine("");
+  in.declination = std::fabs(AskDegreesMinutes(con, "ENTER DECLINATION (DEG) ", s.DecDegrees,
+                                               "ENTER DECLINATION (MIN) ", s.DecMinutes, 90));
+  AskName(con, "ENTER DECLINATION SIGN (N/S) ", s.DecName);
+  in.decName = s.DecName;
+
+  con.PrintLine("");
+  // As the table screens take it: a negative hour angle is an eastern one,
+  // and whole turns are taken off. The input line shows the reduced angle.
+  in.lha = ReduceHourAngle(AskDegreesMinutes(con, "ENTER LHA (DEG) ", s.LhaDegrees, "ENTER LHA (MIN) ", s.LhaMinutes));
+  return in;
 }
 
 // The input line and the table line: latitude, declination and hour angle
 // with their names.
-void AnglesLine(Console& con, const CalculatorDefaults& s, const char* label, double latitude, double declination, double lha,
-                const std::string& lhaName) {
+void AnglesLine(Console& con, const char* label, double latitude, const std::string& latName, double declination,
+                const std::string& decName, double lha, const std::string& lhaName) {
   // Each item by itself: the fit rule decides where a long name breaks the row.
-  Text(con, label);
+  con.PrintText(label);
   PrintDegMin(con, latitude);
-  Text(con, " ");
-  Text(con, s.LatName);
-  Text(con, ",  DEC =");
+  con.PrintText(" ");
+  con.PrintText(latName);
+  con.PrintText(",  DEC =");
   PrintDegMin(con, declination);
-  Text(con, " ");
-  Text(con, s.DecName);
-  Text(con, ",  LHA = ");
+  con.PrintText(" ");
+  con.PrintText(decName);
+  con.PrintText(",  LHA = ");
   PrintDegMin(con, lha);
-  Text(con, " ");
-  Text(con, lhaName, true);
+  con.PrintText(" ");
+  con.PrintLine(lhaName);
 }
 
-void Degree(Console& con) { Text(con, std::string(1, kDegreeSign)); }
+void Degree(Console& con) { con.PrintText(std::string(1, kDegreeSign)); }
 
 // Each value in the pattern its own size picks.
 void PrintSized(Console& con, double value) {
   PrintPattern(con, MagnitudePattern(value, PatternSet::kBlankLed), value, false);
+}
+
+// A value and its name, the line ended.
+void NamedValue(Console& con, const char* label, double value, const std::string& name) {
+  con.PrintText(label);
+  PrintSized(con, value);
+  con.PrintText(" ");
+  con.PrintLine(name);
+}
+
+void ShowAbc(Console& con, const AbcInput& in, const AbcSolution& x) {
+  con.ClearScreen();
+  con.PrintLine("");
+  AnglesLine(con, " INPUT: LAT =", in.latitude, in.latName, in.declination, in.decName, in.lha, x.lhaName);
+  con.PrintLine("");
+  AnglesLine(con, " TABLE: LAT =", x.tableLat, in.latName, x.tableDec, in.decName, x.columnLha, x.columnLhaName);
+
+  NamedValue(con, " A = ", x.aTable, x.aName);
+  NamedValue(con, " B = ", x.bTable, x.bName);
+  con.PrintLine(" -----------");
+  NamedValue(con, " C = ", x.cTable, x.cName);
+  con.PrintLine("");
+
+  con.PrintText(" TABLE: C = ");
+  PrintSized(con, x.cColumn);
+  con.PrintText(",  LAT =");
+  PrintDegMin(con, x.latRow);
+  con.PrintText(" ");
+  con.PrintLine(in.latName);
+
+  con.PrintText(" Z  = ");
+  con.PrintText(x.cName);
+  con.PrintText(" ");
+  PrintPattern(con, "##.#", x.zTable, false);
+  Degree(con);
+  con.PrintText(" ");
+  con.PrintLine(x.columnLhaName);
+
+  con.PrintText(" ZN = ");
+  PrintPattern(con, "###.#", x.zn, false);
+  Degree(con);
+  con.PrintLine(" TRUE");
+  con.PrintLine("");
+
+  con.PrintText(" [ Z = ");
+  con.PrintText(x.cName);
+  con.PrintText(" ");
+  PrintPattern(con, "##.#", x.zFormula, false);
+  Degree(con);
+  con.PrintText(" ");
+  con.PrintText(x.columnLhaName);
+  con.PrintLine(", by formula ]");
+  con.PrintLine("");
+
+  con.PrintText("PRESS 'Y' TO CONTINUE");
 }
 
 void WaitForY(Console& con) {
@@ -73,190 +135,76 @@ void WaitForY(Console& con) {
 
 }  // namespace
 
-double SelectLatitudeRow(double latitude) {
-  double s = 1;
-  double first = 30;
-  double last = 90;
-  if (latitude < 10) {
-    s = 5;
-    first = 0;
-    last = 10;
-  } else if (latitude < 18) {
-    s = 4;
-    first = 10;
-    last = 18;
-  } else if (latitude < 30) {
-    s = 2;
-    first = 18;
-    last = 30;
-  }
-  double m = first + s / 2;
-  for (double x = first; x <= last; x = x + s) {
-    m = x + s / 2;
-    if (x <= latitude && latitude < x + s) break;
-  }
-  // Beyond the last row no interval holds and m keeps its last value, 90.5.
-  return latitude >= m ? m + s / 2 : m - s / 2;
-}
+AbcSolution SolveAbc(const AbcInput& in) {
+  AbcSolution x;
+  x.lhaName = HourAngleName(in.lha);
+  const QuadrantFold fold = FoldHourAngle(in.lha);
+  x.band = fold.band;
+  x.reducedHa = fold.reduced;
+  x.columnHa = ChooseHourAngleColumns(x.reducedHa).nearest;
+  x.columnLha = UnfoldHourAngle(x.band, x.columnHa);
+  x.columnLhaName = HourAngleName(x.columnLha);
 
-void AbcCalculator(Console& con, CalculatorDefaults& s) {
-  const double degPerRad = kDegPerRad;
+  x.tableLat = std::floor(in.latitude + 0.5);
+  x.tableDec = std::floor(in.declination + 0.5);
 
-  // Latitude and declination beyond 90 degrees name no place on the sphere:
-  // they are asked again.
-  Text(con, "", true);
-  const double latitude = std::fabs(AskDegreesMinutes(con, "ENTER LATITUDE (DEG) ", s.LatDegrees,
-                                                      "ENTER LATITUDE (MIN) ", s.LatMinutes, 90));
-  AskName(con, "ENTER LATITUDE SIGN (N/S) ", s.LatName);
-
-  Text(con, "", true);
-  const double declination = std::fabs(AskDegreesMinutes(con, "ENTER DECLINATION (DEG) ", s.DecDegrees,
-                                                         "ENTER DECLINATION (MIN) ", s.DecMinutes, 90));
-  AskName(con, "ENTER DECLINATION SIGN (N/S) ", s.DecName);
-
-  Text(con, "", true);
-  // As the table screens take it: a negative hour angle is an eastern one,
-  // and whole turns are taken off. The input line shows the reduced angle.
-  const double lha =
-      ReduceHourAngle(AskDegreesMinutes(con, "ENTER LHA (DEG) ", s.LhaDegrees, "ENTER LHA (MIN) ", s.LhaMinutes));
-  const std::string lhaName = HourAngleName(lha);
-
-  con.ClearScreen();
-  Text(con, "", true);
-  AnglesLine(con, s, " INPUT: LAT =", latitude, declination, lha, lhaName);
-
-  int band = 1;
-  double reducedHa = lha;
-  if (0 <= lha && lha < 90) {
-    band = 1;
-    reducedHa = lha;
-  }
-  if (90 <= lha && lha < 180) {
-    band = 2;
-    reducedHa = 180 - lha;
-  }
-  if (180 <= lha && lha < 270) {
-    band = 3;
-    reducedHa = lha - 180;
-  }
-  if (270 <= lha && lha <= 360) {
-    band = 4;
-    reducedHa = 360 - lha;
-  }
-
-  const double columnHa = ChooseHourAngleColumns(reducedHa).nearest;
-  double columnLha = columnHa;
-  if (band == 2) columnLha = 180 - columnHa;
-  if (band == 3) columnLha = columnHa + 180;
-  if (band == 4) columnLha = 360 - columnHa;
-  const std::string columnLhaName = HourAngleName(columnLha);
-
-  const double tableLat = std::floor(latitude + 0.5);
-  const double tableDec = std::floor(declination + 0.5);
-
-  Text(con, "", true);
-  AnglesLine(con, s, " TABLE: LAT =", tableLat, tableDec, columnLha, columnLhaName);
-
-  // The displayed angles stay as they are; only the arithmetic takes the
-  // stand-in for an hour angle of 0.
-  const double tableHa = UsableHourAngle(columnHa, degPerRad) / degPerRad;
-  const double formulaHa = UsableHourAngle(reducedHa, degPerRad) / degPerRad;
+  // The angles stay as they are; only the arithmetic takes the stand-in for
+  // an hour angle of 0.
+  const double tableHa = UsableHourAngle(x.columnHa) / kDegPerRad;
+  const double formulaHa = UsableHourAngle(x.reducedHa) / kDegPerRad;
 
   // The cotangent (cosecant) first in each product, the table value first.
   const double aTableCot = Cot(tableHa);
-  const double aTable = std::tan(tableLat / degPerRad) * aTableCot;
+  x.aTable = std::tan(x.tableLat / kDegPerRad) * aTableCot;
   const double aFormulaCot = Cot(formulaHa);
-  const double aFormula = std::tan(latitude / degPerRad) * aFormulaCot;
-  Text(con, " A = ");
-  PrintSized(con, aTable);
+  x.aFormula = std::tan(in.latitude / kDegPerRad) * aFormulaCot;
   // A is named opposite to the latitude, except between 90 and 270 degrees.
-  std::string aName;
-  if (columnLha > 90 && columnLha < 270) {
-    aName = s.LatName;
+  if (x.columnLha > 90 && x.columnLha < 270) {
+    x.aName = in.latName;
   } else {
-    aName = s.LatName == "N" ? "S" : "N";
+    x.aName = in.latName == "N" ? "S" : "N";
   }
-  Text(con, " ");
-  Text(con, aName, true);
 
   const double bTableCsc = Csc(tableHa);
-  const double bTable = std::tan(tableDec / degPerRad) * bTableCsc;
+  x.bTable = std::tan(x.tableDec / kDegPerRad) * bTableCsc;
   const double bFormulaCsc = Csc(formulaHa);
-  const double bFormula = std::tan(declination / degPerRad) * bFormulaCsc;
-  Text(con, " B = ");
-  PrintSized(con, bTable);
-  const std::string bName = s.DecName;
-  Text(con, " ");
-  Text(con, bName, true);
+  x.bFormula = std::tan(in.declination / kDegPerRad) * bFormulaCsc;
+  x.bName = in.decName;
 
-  Text(con, " -----------", true);
-
-  double cTable = 0;
-  double cFormula = 0;
-  if (aName == bName) {
-    cTable = aTable + bTable;
-    cFormula = aFormula + bFormula;
+  if (x.aName == x.bName) {
+    x.cTable = x.aTable + x.bTable;
+    x.cFormula = x.aFormula + x.bFormula;
   } else {
-    cTable = std::fabs(aTable - bTable);
-    cFormula = std::fabs(aFormula - bFormula);
+    x.cTable = std::fabs(x.aTable - x.bTable);
+    x.cFormula = std::fabs(x.aFormula - x.bFormula);
   }
-  const std::string cName = aTable >= bTable ? aName : bName;
-  Text(con, " C = ");
-  PrintSized(con, cTable);
-  Text(con, " ");
-  Text(con, cName, true);
-  Text(con, "", true);
+  x.cName = x.aTable >= x.bTable ? x.aName : x.bName;
 
-  const double cColumn = ChooseCColumns(cTable).nearest;
-  const double latRow = SelectLatitudeRow(latitude);
-  Text(con, " TABLE: C = ");
-  PrintSized(con, cColumn);
-  Text(con, ",  LAT =");
-  PrintDegMin(con, latRow);
-  Text(con, " ");
-  Text(con, s.LatName, true);
+  x.cColumn = ChooseCColumns(x.cTable).nearest;
+  x.latRow = SelectLatitudeRow(in.latitude);
 
-  double zTable = ArcCot(std::cos(latRow / degPerRad) * UsableC(cTable)) * degPerRad;
-  zTable = std::floor(zTable * 100 + 0.5) / 100;
-  s.AzimuthZ = zTable;
-  double zFormula = ArcCot(std::cos(latitude / degPerRad) * UsableC(cFormula)) * degPerRad;
+  x.zTable = ArcCot(std::cos(x.latRow / kDegPerRad) * UsableC(x.cTable)) * kDegPerRad;
+  x.zTable = std::floor(x.zTable * 100 + 0.5) / 100;
+  x.zFormula = ArcCot(std::cos(in.latitude / kDegPerRad) * UsableC(x.cFormula)) * kDegPerRad;
   // An hour angle a hair above 0 can carry the formula's A and B beyond the
   // double range, and their sum or difference is then infinite or undefined;
   // such a C puts the body on the meridian, azimuth 0.
-  if (!std::isfinite(zFormula)) zFormula = 0;
+  if (!std::isfinite(x.zFormula)) x.zFormula = 0;
 
-  Text(con, " Z  = ");
-  Text(con, cName);
-  Text(con, " ");
-  PrintPattern(con, "##.#", zTable, false);
-  Degree(con);
-  Text(con, " ");
-  Text(con, columnLhaName, true);
-
-  double zn = 0;
-  if (cName == "N") {
-    zn = columnLhaName == "W" ? 360 - zTable : zTable;
+  if (x.cName == "N") {
+    x.zn = x.columnLhaName == "W" ? 360 - x.zTable : x.zTable;
   } else {
-    zn = columnLhaName == "W" ? 180 + zTable : 180 - zTable;
+    x.zn = x.columnLhaName == "W" ? 180 + x.zTable : 180 - x.zTable;
   }
-  Text(con, " ZN = ");
-  PrintPattern(con, "###.#", zn, false);
-  Degree(con);
-  Text(con, " TRUE", true);
-  Text(con, "", true);
+  return x;
+}
 
-  Text(con, " [ Z = ");
-  Text(con, cName);
-  Text(con, " ");
-  PrintPattern(con, "##.#", zFormula, false);
-  Degree(con);
-  Text(con, " ");
-  Text(con, columnLhaName);
-  Text(con, ", by formula ]", true);
-  Text(con, "", true);
-
-  Text(con, "PRESS 'Y' TO CONTINUE");
+void AbcCalculator(Console& con, CalculatorDefaults& s) {
+  const AbcInput in = AskAbc(con, s);
+  const AbcSolution solution = SolveAbc(in);
+  ShowAbc(con, in, solution);
   WaitForY(con);
+  s.AzimuthZ = solution.zTable;
 
   con.ResetRegion();
   con.ClearScreen();

@@ -12,38 +12,44 @@
 namespace vestral {
 namespace {
 
-// A tenth of a minute of arc: stands in for an azimuth of 0, whose cotangent
-// has no value.
-constexpr double kTenthOfMinute = 0.0016666666666666668;
-
-}  // namespace
-
-void CFromAzimuth(Console& con, CalculatorDefaults& s) {
-
+CInput AskC(Console& con, CalculatorDefaults& s) {
+  CInput in;
   con.PrintLine("");
-  const double latitude = std::fabs(AskDegreesMinutes(con, "ENTER LATITUDE (DEG) ", s.LatDegrees,
-                                                      "ENTER LATITUDE (MIN) ", s.LatMinutes, 90));
-
+  in.latitude = std::fabs(AskDegreesMinutes(con, "ENTER LATITUDE (DEG) ", s.LatDegrees, "ENTER LATITUDE (MIN) ",
+                                            s.LatMinutes, 90));
   con.PrintLine("");
   con.PrintText("ENTER AZIMUTH (DEG) ");
   PromptNumber(con, s.AzimuthZ);
-  // Stored, so the next visit offers the stand-in. An azimuth so small that
-  // it is 0 in radians is 0 to the cotangent as well.
-  if (s.AzimuthZ == 0 || s.AzimuthZ / kDegPerRad == 0) s.AzimuthZ = kTenthOfMinute;
-  const double azimuth = s.AzimuthZ;
+  in.azimuth = s.AzimuthZ;
+  return in;
+}
 
-  double cValue = Cot(azimuth / kDegPerRad) / std::cos(latitude / kDegPerRad);
+void ShowC(Console& con, const CSolution& x) {
+  con.PrintLine("");
+  con.PrintText(" C = ");
+  PrintPattern(con, MagnitudePattern(x.cValue, PatternSet::kBlankLed), x.cValue, true);
+  con.PrintLine("");
+}
+
+}  // namespace
+
+CSolution SolveC(const CInput& in) {
+  CSolution x;
+  // An azimuth so small that it is 0 in radians is 0 to the cotangent as well.
+  x.azimuth = in.azimuth == 0 || in.azimuth / kDegPerRad == 0 ? kTenthOfMinute : in.azimuth;
+  x.cValue = Cot(x.azimuth / kDegPerRad) / std::cos(in.latitude / kDegPerRad);
   // A hair above 0 the cotangent, over the tiny cosine near 90 degrees, can
   // pass the double range: shown as the largest double, in the "%" form of a
   // value too wide for its pattern.
-  if (std::isinf(cValue)) cValue = std::copysign(std::numeric_limits<double>::max(), cValue);
-  const auto pattern = MagnitudePattern(cValue, PatternSet::kBlankLed);
+  if (std::isinf(x.cValue)) x.cValue = std::copysign(std::numeric_limits<double>::max(), x.cValue);
+  return x;
+}
 
-  con.PrintLine("");
-  con.PrintText(" C = ");
-  PrintPattern(con, pattern, cValue, true);
-
-  con.PrintLine("");
+void CFromAzimuth(Console& con, CalculatorDefaults& s) {
+  const CInput in = AskC(con, s);
+  const CSolution solution = SolveC(in);
+  s.AzimuthZ = solution.azimuth;
+  ShowC(con, solution);
   WaitForEnter(con);
 
   con.ResetRegion();

@@ -14,15 +14,8 @@
 namespace vestral {
 namespace {
 
-// One minute of arc held in single precision and widened, as the printed
-// tables have it. It stands in for a column of exactly 0, where Cot and Csc
-// have no value.
-constexpr double kOneMinute = 0.01666666753590107;
-// Stands in for a column of exactly 90, where Cot is zero only by rounding.
-constexpr double kNearlyNinety = 89.999999999;
-
 struct Variant {
-  bool tableB;  // B = tan(r) csc(h); otherwise A = tan(r) cot(h)
+  ABTable table;
   int firstRow;
   int lastRow;
   const char* rowLabel;
@@ -31,23 +24,16 @@ struct Variant {
 // Selected by the rounded choice: a typed 1.4 lists Table A rather than no rows.
 const Variant* VariantOf(int choice) {
   static constexpr Variant kVariants[] = {
-      {false, 0, 60, " LAT"},
-      {false, 60, 83, " LAT"},
-      {true, 0, 60, " DEC"},
-      {true, 60, 83, " DEC"},
+      {ABTable::kA, 0, 60, " LAT"},
+      {ABTable::kA, 60, 83, " LAT"},
+      {ABTable::kB, 0, 60, " DEC"},
+      {ABTable::kB, 60, 83, " DEC"},
   };
   if (choice < 1 || choice > 4) return nullptr;
   return &kVariants[choice - 1];
 }
 
-// A column as the table uses it (value) and as its headings name it (heading):
-// the column that stands in for 90 is still headed 90 degrees, not 89 over 60'.
-struct Column {
-  double value;
-  double heading;
-};
-
-Column Substitute(double h) {
+ABColumn Substitute(double h) {
   if (h == 0) return {kOneMinute, kOneMinute};
   if (h == 90) return {kNearlyNinety, 90};
   return {h, h};
@@ -120,27 +106,33 @@ void PrintBody(Console& con, const Variant* variant, double left, double right) 
   con.SetRegion(5, 21);
   if (variant == nullptr) return;
   for (int r = variant->firstRow; r <= variant->lastRow; ++r) {
-    const double tanRow = std::tan(r / kDegPerRad);
-    const auto value = [&](double h) {
-      return tanRow * (variant->tableB ? Csc(h / kDegPerRad) : Cot(h / kDegPerRad));
-    };
+    const ABRow values = ABRowValues(variant->table, r, left, right);
     PrintPattern(con, " ##", r, false);
     con.TabTo(8);
-    PrintValue(con, value(left), false);
+    PrintValue(con, values.left, false);
     con.TabTo(18);
-    PrintValue(con, value(right), true);
+    PrintValue(con, values.right, true);
     if (EscAfterRow(con)) break;
   }
 }
 
 }  // namespace
 
-double FoldHourAngle(double hourAngle) {
-  const double h = ReduceHourAngle(hourAngle);
-  if (h < 90) return h;
-  if (h < 180) return 180 - h;
-  if (h < 270) return h - 180;
-  return 360 - h;
+ABColumns ChooseABColumns(double hourAngle) {
+  const double tableHourAngle = FoldHourAngle(ReduceHourAngle(hourAngle)).reduced;
+  const ColumnPair columns = ChooseHourAngleColumns(tableHourAngle);
+  const ABColumn nearest = Substitute(columns.nearest);
+  const ABColumn neighbour = Substitute(columns.neighbour);
+  if (nearest.value > neighbour.value) return {neighbour, nearest, 2};
+  return {nearest, neighbour, 1};
+}
+
+ABRow ABRowValues(ABTable table, int row, double leftHa, double rightHa) {
+  const double tanRow = std::tan(row / kDegPerRad);
+  const auto value = [&](double h) {
+    return tanRow * (table == ABTable::kB ? Csc(h / kDegPerRad) : Cot(h / kDegPerRad));
+  };
+  return {value(leftHa), value(rightHa)};
 }
 
 void ABTableScreen(Console& con, int choice) {
@@ -149,18 +141,10 @@ void ABTableScreen(Console& con, int choice) {
   con.PrintLine("");
   con.PrintLine(" 0-360 DEG");
   const double hourAngle = ReadHourAngle(con);
-  const double tableHourAngle = FoldHourAngle(hourAngle);
 
-  const ColumnPair columns = ChooseHourAngleColumns(tableHourAngle);
-  const Column nearest = Substitute(columns.nearest);
-  const Column neighbour = Substitute(columns.neighbour);
-  const bool nearestOnRight = nearest.value > neighbour.value;
-  const Column& left = nearestOnRight ? neighbour : nearest;
-  const Column& right = nearestOnRight ? nearest : neighbour;
-  const int markedColumn = nearestOnRight ? 2 : 1;
-
-  PrintFrame(con, variant, hourAngle, left.heading, right.heading, markedColumn);
-  PrintBody(con, variant, left.value, right.value);
+  const ABColumns columns = ChooseABColumns(hourAngle);
+  PrintFrame(con, variant, hourAngle, columns.left.heading, columns.right.heading, columns.markedColumn);
+  PrintBody(con, variant, columns.left.value, columns.right.value);
 
   WaitForEnter(con);
   con.ResetRegion();

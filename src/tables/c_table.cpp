@@ -14,10 +14,6 @@
 namespace vestral {
 namespace {
 
-// Stands in for a column of exactly 0, where the arc cotangent has no value;
-// its azimuths all show 90.0.
-constexpr double kNearlyZero = 0.00000001;
-
 struct LatitudeGroup {
   int first;
   int last;
@@ -41,39 +37,37 @@ void PrintPlain(Console& con, double value, bool lineEnd) {
 
 void WriteGlyph(Console& con, char glyph) { con.WriteChars(std::string(1, glyph)); }
 
-void PrintHeader(Console& con, double correction, double left, double right, int markedColumn) {
+void PrintHeader(Console& con, double correction, const CColumns& columns) {
   con.SetRegion(1, 4);
   con.PrintText("A & B CORRECTION = ");
   PrintPlain(con, correction, true);
   con.PrintText("A+-B=  ");
-  PrintPlain(con, left, false);
+  PrintPlain(con, columns.left, false);
   con.TabTo(15);
-  PrintPlain(con, right, true);
+  PrintPlain(con, columns.right, true);
   con.PrintLine(" LAT     Z      Z");
   // The degree signs stand over the decimal points, the arrow over the tenths
   // of the nearest column. The last row of the region gets no line end.
   con.PrintText(std::string("  ") + kDegreeSign);
   con.TabTo(10);
   WriteGlyph(con, kDegreeSign);
-  if (markedColumn == 1) WriteGlyph(con, kDownArrow);
+  if (columns.markedColumn == 1) WriteGlyph(con, kDownArrow);
   con.TabTo(17);
   WriteGlyph(con, kDegreeSign);
-  if (markedColumn == 2) WriteGlyph(con, kDownArrow);
+  if (columns.markedColumn == 2) WriteGlyph(con, kDownArrow);
 }
 
 // Rows 5-25 scroll beneath the header; ESC stops the listing, all groups.
-void PrintRows(Console& con, int choice, double left, double right) {
+void PrintRows(Console& con, int choice, const CColumns& columns) {
   con.SetRegion(5, 25);
-  const auto azimuth = [&](int latitude, double c) {
-    return ArcCot(std::cos(latitude / kDegPerRad) * c) * kDegPerRad;
-  };
   for (const LatitudeGroup& g : GroupsOf(choice)) {
     for (int lat = g.first; lat <= g.last; lat += g.step) {
+      const CRow z = CRowAzimuths(lat, columns.left, columns.right);
       PrintPattern(con, " ##", lat, false);
       con.TabTo(8);
-      PrintPattern(con, "##.#", azimuth(lat, left), false);
+      PrintPattern(con, "##.#", z.left, false);
       con.TabTo(15);
-      PrintPattern(con, "##.#", azimuth(lat, right), true);
+      PrintPattern(con, "##.#", z.right, true);
       if (EscAfterRow(con)) return;
     }
   }
@@ -81,23 +75,31 @@ void PrintRows(Console& con, int choice, double left, double right) {
 
 }  // namespace
 
+CColumns ChooseCTableColumns(double correction) {
+  const ColumnPair columns = ChooseCColumns(correction);
+  const bool nearestOnRight = columns.nearest > columns.neighbour;
+  CColumns c{nearestOnRight ? columns.neighbour : columns.nearest, nearestOnRight ? columns.nearest : columns.neighbour,
+             nearestOnRight ? 2 : 1};
+  if (c.left == 0) c.left = kNearlyZero;
+  if (c.right == 0) c.right = kNearlyZero;
+  return c;
+}
+
+CRow CRowAzimuths(int latitude, double left, double right) {
+  const auto azimuth = [&](double c) { return ArcCot(std::cos(latitude / kDegPerRad) * c) * kDegPerRad; };
+  return {azimuth(left), azimuth(right)};
+}
+
 void CTableScreen(Console& con, int choice) {
   con.PrintLine("");
   con.PrintLine(" .00 - 800 MIN");
   const double correction = PromptOneNumber(con, " ENTER A & B CORRECTION ");
   con.PrintLine("");
 
-  const ColumnPair columns = ChooseCColumns(correction);
-  const bool nearestOnRight = columns.nearest > columns.neighbour;
-  double left = nearestOnRight ? columns.neighbour : columns.nearest;
-  double right = nearestOnRight ? columns.nearest : columns.neighbour;
-  const int markedColumn = nearestOnRight ? 2 : 1;
-
+  const CColumns columns = ChooseCTableColumns(correction);
   con.ClearScreen();
-  if (left == 0) left = kNearlyZero;
-  if (right == 0) right = kNearlyZero;
-  PrintHeader(con, correction, left, right, markedColumn);
-  PrintRows(con, choice, left, right);
+  PrintHeader(con, correction, columns);
+  PrintRows(con, choice, columns);
 
   WaitForEnter(con);
   con.ResetRegion();

@@ -100,10 +100,11 @@ INSTANTIATE_TEST_SUITE_P(Table, CColumnsTest, testing::ValuesIn(kCCases));
 
 TEST(CColumns, NegativeIsSelectedAsItsSize) {
   for (const ColumnCase& c : kCCases) {
+    SCOPED_TRACE(-c.arg);
     const ColumnPair pos = ChooseCColumns(c.arg);
     const ColumnPair neg = ChooseCColumns(-c.arg);
-    EXPECT_EQ(neg.nearest, pos.nearest) << -c.arg;
-    EXPECT_EQ(neg.neighbour, pos.neighbour) << -c.arg;
+    EXPECT_EQ(neg.nearest, pos.nearest);
+    EXPECT_EQ(neg.neighbour, pos.neighbour);
   }
 }
 
@@ -113,21 +114,23 @@ TEST(CColumns, ResultDependsOnTheInputAlone) {
   const std::vector<std::pair<double, double>> sequences = {
       {0.06, -0.3}, {0.3, -0.005}, {-0.5, 0.995}, {5000, 0.004}, {1.15, 22.5}};
   for (const auto& [first, other] : sequences) {
+    SCOPED_TRACE(::testing::Message() << first << " after " << other);
     const ColumnPair before = ChooseCColumns(first);
     ChooseCColumns(other);
     ChooseHourAngleColumns(45.5);
     const ColumnPair again = ChooseCColumns(first);
-    EXPECT_EQ(again.nearest, before.nearest) << first << " after " << other;
-    EXPECT_EQ(again.neighbour, before.neighbour) << first << " after " << other;
+    EXPECT_EQ(again.nearest, before.nearest);
+    EXPECT_EQ(again.neighbour, before.neighbour);
   }
 }
 
 TEST(CColumns, NonFiniteInputIsBeyondTheLastBand) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   for (double c : {kInf, -kInf, std::numeric_limits<double>::quiet_NaN()}) {
+    SCOPED_TRACE(c);
     const ColumnPair p = ChooseCColumns(c);
-    EXPECT_EQ(p.nearest, 2400) << c;
-    EXPECT_EQ(p.neighbour, 1600) << c;
+    EXPECT_EQ(p.nearest, 2400);
+    EXPECT_EQ(p.neighbour, 1600);
   }
 }
 
@@ -145,6 +148,23 @@ TEST(CColumns, BracketsEveryArgumentBelow2400) {
   };
   for (int i = 0; i < 30000; ++i) check(i / 1000.0);
   for (int i = 46; i < 4800; ++i) check(i / 2.0);
+}
+
+TEST(SelectLatitudeRow, NearestRowOfTableC) {
+  const struct {
+    double latitude;
+    double row;
+  } cases[] = {
+      {0, 0},       {2.49, 0},   {2.5, 5},   {7.49, 5},   {7.5, 10},   {9.99, 10},  {10, 10},
+      {11.9833, 10}, {12, 14},   {15.99, 14}, {16, 18},   {17.99, 18}, {18, 18},    {18.99, 18},
+      {19, 20},     {23, 24},    {28.99, 28}, {29, 30},   {29.99, 30}, {30, 30},    {30.49, 30},
+      {30.5, 31},   {45.2, 45},  {89.49, 89}, {89.5, 90}, {90, 90},    {90.49, 90}, {90.5, 91},
+      {91, 91},     {1e300, 91},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.latitude);
+    EXPECT_EQ(SelectLatitudeRow(c.latitude), c.row);
+  }
 }
 
 }  // namespace

@@ -34,8 +34,6 @@ struct AbcRun : testing::ScreenRun {
 
 };
 
-struct AbcCalculatorTest : ::testing::Test, AbcRun {};
-
 // The result screen from its ten rows of content; the empty rows, the rule
 // and the closing message are fixed.
 std::vector<std::string> Result(const std::string& input, const std::string& table, const std::string& a,
@@ -52,59 +50,63 @@ const std::vector<std::string> kStartResult =
            " TABLE: C =  0.25,  LAT = 30°00' S",                         //
            " Z  = S 77.8° W", " ZN = 257.8° TRUE", " [ Z = S 78.0° W, by formula ]");
 
-TEST_F(AbcCalculatorTest, StartValuesWithEnterEverywhere) {
-  Visit(std::vector<std::string>(8, ""));
-  EXPECT_EQ(PromptScreen(), Screen({"",
-                                    "ENTER LATITUDE (DEG)  [ 30 ] ?",
-                                    "ENTER LATITUDE (MIN)  [ 0 ] ?",
-                                    "ENTER LATITUDE SIGN (N/S)  [ S ] ?",
-                                    "",
-                                    "ENTER DECLINATION (DEG)  [ 20 ] ?",
-                                    "ENTER DECLINATION (MIN)  [ 0 ] ?",
-                                    "ENTER DECLINATION SIGN (N/S)  [ S ] ?",
-                                    "",
-                                    "ENTER LHA (DEG)  [ 77 ] ?",
-                                    "ENTER LHA (MIN)  [ 33 ] ?"}));
-  EXPECT_EQ(ResultScreen(), kStartResult);
+TEST(AbcCalculator, StartValuesWithEnterEverywhere) {
+  AbcRun run;
+  run.Visit(std::vector<std::string>(8, ""));
+  EXPECT_EQ(run.PromptScreen(), Screen({"",
+                                        "ENTER LATITUDE (DEG)  [ 30 ] ?",
+                                        "ENTER LATITUDE (MIN)  [ 0 ] ?",
+                                        "ENTER LATITUDE SIGN (N/S)  [ S ] ?",
+                                        "",
+                                        "ENTER DECLINATION (DEG)  [ 20 ] ?",
+                                        "ENTER DECLINATION (MIN)  [ 0 ] ?",
+                                        "ENTER DECLINATION SIGN (N/S)  [ S ] ?",
+                                        "",
+                                        "ENTER LHA (DEG)  [ 77 ] ?",
+                                        "ENTER LHA (MIN)  [ 33 ] ?"}));
+  EXPECT_EQ(run.ResultScreen(), kStartResult);
   // The cursor waits behind the message.
-  const Frame& waiting = term.WaitScreens().back();
+  const Frame& waiting = run.term.WaitScreens().back();
   EXPECT_EQ(waiting.cursorRow, 16);
   EXPECT_EQ(waiting.cursorCol, 22);
-  EXPECT_DOUBLE_EQ(s.defaults.AzimuthZ, 77.81);
-  EXPECT_EQ(s.defaults.LatDegrees, 30);
-  EXPECT_EQ(s.defaults.LhaMinutes, 33);
-  EXPECT_EQ(term.ClearedScreens().size(), 2u);
-  ExpectLeftClean();
+  EXPECT_DOUBLE_EQ(run.s.defaults.AzimuthZ, 77.81);
+  EXPECT_EQ(run.s.defaults.LatDegrees, 30);
+  EXPECT_EQ(run.s.defaults.LhaMinutes, 33);
+  EXPECT_EQ(run.term.ClearedScreens().size(), 2u);
+  run.ExpectLeftClean();
 }
 
-TEST_F(AbcCalculatorTest, NorthLatitudeSouthDeclinationEastHourAngle) {
-  Visit({"40", "0", "N", "10", "0", "S", "300", "0"});
-  EXPECT_EQ(ResultScreen(), Result(" INPUT: LAT = 40°00' N,  DEC = 10°00' S,  LHA = 300°00' E",
-                                   " TABLE: LAT = 40°00' N,  DEC = 10°00' S,  LHA = 300°00' E",
-                                   " A =  0.48 S", " B =  0.20 S", " C =  0.69 S",
-                                   " TABLE: C =  0.68,  LAT = 40°00' N", " Z  = S 62.2° E",
-                                   " ZN = 117.8° TRUE", " [ Z = S 62.2° E, by formula ]"));
-  EXPECT_DOUBLE_EQ(s.defaults.AzimuthZ, 62.21);
+TEST(AbcCalculator, NorthLatitudeSouthDeclinationEastHourAngle) {
+  AbcRun run;
+  run.Visit({"40", "0", "N", "10", "0", "S", "300", "0"});
+  EXPECT_EQ(run.ResultScreen(), Result(" INPUT: LAT = 40°00' N,  DEC = 10°00' S,  LHA = 300°00' E",
+                                       " TABLE: LAT = 40°00' N,  DEC = 10°00' S,  LHA = 300°00' E",
+                                       " A =  0.48 S", " B =  0.20 S", " C =  0.69 S",
+                                       " TABLE: C =  0.68,  LAT = 40°00' N", " Z  = S 62.2° E",
+                                       " ZN = 117.8° TRUE", " [ Z = S 62.2° E, by formula ]"));
+  EXPECT_DOUBLE_EQ(run.s.defaults.AzimuthZ, 62.21);
 }
 
-TEST_F(AbcCalculatorTest, LowerCaseNamesAreStoredAsCapitals) {
-  Visit({"50", "0", "n", "20", "0", "n", "120", "0"});
-  EXPECT_EQ(ResultScreen(), Result(" INPUT: LAT = 50°00' N,  DEC = 20°00' N,  LHA = 120°00' W",
-                                   " TABLE: LAT = 50°00' N,  DEC = 20°00' N,  LHA = 120°00' W",
-                                   " A =  0.69 N", " B =  0.42 N", " C =  1.11 N",
-                                   " TABLE: C =  1.10,  LAT = 50°00' N", " Z  = N 54.5° W",
-                                   " ZN = 305.5° TRUE", " [ Z = N 54.5° W, by formula ]"));
-  EXPECT_EQ(s.defaults.LatName, "N");
-  EXPECT_EQ(s.defaults.DecName, "N");
-  EXPECT_DOUBLE_EQ(s.defaults.AzimuthZ, 54.53);
+TEST(AbcCalculator, LowerCaseNamesAreStoredAsCapitals) {
+  AbcRun run;
+  run.Visit({"50", "0", "n", "20", "0", "n", "120", "0"});
+  EXPECT_EQ(run.ResultScreen(), Result(" INPUT: LAT = 50°00' N,  DEC = 20°00' N,  LHA = 120°00' W",
+                                       " TABLE: LAT = 50°00' N,  DEC = 20°00' N,  LHA = 120°00' W",
+                                       " A =  0.69 N", " B =  0.42 N", " C =  1.11 N",
+                                       " TABLE: C =  1.10,  LAT = 50°00' N", " Z  = N 54.5° W",
+                                       " ZN = 305.5° TRUE", " [ Z = N 54.5° W, by formula ]"));
+  EXPECT_EQ(run.s.defaults.LatName, "N");
+  EXPECT_EQ(run.s.defaults.DecName, "N");
+  EXPECT_DOUBLE_EQ(run.s.defaults.AzimuthZ, 54.53);
 }
 
-TEST_F(AbcCalculatorTest, AnswersAreOfferedOnTheNextVisit) {
-  Visit({"50", "0", "n", "20", "0", "n", "120", "0"});
+TEST(AbcCalculator, AnswersAreOfferedOnTheNextVisit) {
+  AbcRun run;
+  run.Visit({"50", "0", "n", "20", "0", "n", "120", "0"});
   // 12.345678 is offered rounded to five decimals, and "s" comes back capital.
-  Visit({"", "12.345678", "s", "", "", "", "", ""});
-  Visit(std::vector<std::string>(8, ""));
-  EXPECT_EQ(RowsOf(term.ClearedScreens().at(4)),
+  run.Visit({"", "12.345678", "s", "", "", "", "", ""});
+  run.Visit(std::vector<std::string>(8, ""));
+  EXPECT_EQ(RowsOf(run.term.ClearedScreens().at(4)),
             Screen({"",
                     "ENTER LATITUDE (DEG)  [ 50 ] ?",
                     "ENTER LATITUDE (MIN)  [ 12.34568 ] ?",
@@ -116,13 +118,13 @@ TEST_F(AbcCalculatorTest, AnswersAreOfferedOnTheNextVisit) {
                     "",
                     "ENTER LHA (DEG)  [ 120 ] ?",
                     "ENTER LHA (MIN)  [ 0 ] ?"}));
-  EXPECT_EQ(RowsOf(term.ClearedScreens().at(5))[1],
+  EXPECT_EQ(RowsOf(run.term.ClearedScreens().at(5))[1],
             " INPUT: LAT = 50°12' S,  DEC = 20°00' N,  LHA = 120°00' W");
 }
 
 // The hour angle at the quadrant edges and near 0, latitude and declination
 // left at 30°00' S and 20°00' S.
-TEST_F(AbcCalculatorTest, HourAnglesAtTheQuadrantEdges) {
+TEST(AbcCalculator, HourAnglesAtTheQuadrantEdges) {
   const std::vector<std::string> kRightAngle = {" A =  0.00 N", " B =  0.36 S", " C =  0.36 S",
                                                 " TABLE: C =  0.36,  LAT = 30°00' S"};
   // One minute of arc stands in for a column of 0: A = tan 30° cot 1'.
@@ -165,49 +167,51 @@ TEST_F(AbcCalculatorTest, HourAnglesAtTheQuadrantEdges) {
        " Z  = S  0.0° W", " ZN = 180.0° TRUE", " [ Z = S  0.0° W, by formula ]"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.deg) + " " + c.min);
     AbcRun run;
     run.VisitAngles("", "", "", "", c.deg, c.min);
     EXPECT_EQ(run.ResultScreen(),
               Result(std::string(" INPUT: LAT = 30°00' S,  DEC = 20°00' S,  LHA = ") + c.input,
                      std::string(" TABLE: LAT = 30°00' S,  DEC = 20°00' S,  LHA = ") + c.table, c.abc[0],
-                     c.abc[1], c.abc[2], c.abc[3], c.z, c.zn, c.formula))
-        << c.deg << " " << c.min;
+                     c.abc[1], c.abc[2], c.abc[3], c.z, c.zn, c.formula));
   }
 }
 
-TEST_F(AbcCalculatorTest, NearTheEquatorTheTableArgumentsRoundToZero) {
+TEST(AbcCalculator, NearTheEquatorTheTableArgumentsRoundToZero) {
+  AbcRun run;
   // tableLat 0 and tableDec 1: C = 0.0247.
-  Visit({"0", "20", "N", "0", "40", "S", "45", "0"});
-  EXPECT_EQ(ResultScreen(), Result(" INPUT: LAT =  0°20' N,  DEC =  0°40' S,  LHA =  45°00' W",
-                                   " TABLE: LAT =  0°00' N,  DEC =  1°00' S,  LHA =  45°00' W",
-                                   " A =  0.00 S", " B =  0.02 S", " C =  0.02 S",
-                                   " TABLE: C =  0.02,  LAT =  0°00' N", " Z  = S 88.6° W",
-                                   " ZN = 268.6° TRUE", " [ Z = S 88.7° W, by formula ]"));
+  run.Visit({"0", "20", "N", "0", "40", "S", "45", "0"});
+  EXPECT_EQ(run.ResultScreen(), Result(" INPUT: LAT =  0°20' N,  DEC =  0°40' S,  LHA =  45°00' W",
+                                       " TABLE: LAT =  0°00' N,  DEC =  1°00' S,  LHA =  45°00' W",
+                                       " A =  0.00 S", " B =  0.02 S", " C =  0.02 S",
+                                       " TABLE: C =  0.02,  LAT =  0°00' N", " Z  = S 88.6° W",
+                                       " ZN = 268.6° TRUE", " [ Z = S 88.7° W, by formula ]"));
   // Both table arguments 0: C is exactly 0 and the azimuth is worked with
   // 0.00000001 in its place, giving 90.
-  Visit({"0", "20", "N", "0", "20", "S", "45", "0"});
-  EXPECT_EQ(RowsOf(term.ClearedScreens().at(3)),
+  run.Visit({"0", "20", "N", "0", "20", "S", "45", "0"});
+  EXPECT_EQ(RowsOf(run.term.ClearedScreens().at(3)),
             Result(" INPUT: LAT =  0°20' N,  DEC =  0°20' S,  LHA =  45°00' W",
                    " TABLE: LAT =  0°00' N,  DEC =  0°00' S,  LHA =  45°00' W",  //
                    " A =  0.00 S", " B =  0.00 S", " C =  0.00 S",                //
                    " TABLE: C =  0.00,  LAT =  0°00' N", " Z  = S 90.0° W", " ZN = 270.0° TRUE",
                    " [ Z = S 89.2° W, by formula ]"));
-  EXPECT_EQ(s.defaults.AzimuthZ, 90);
+  EXPECT_EQ(run.s.defaults.AzimuthZ, 90);
 }
 
-TEST_F(AbcCalculatorTest, FormulaCOfExactlyZeroGivesNinety) {
+TEST(AbcCalculator, FormulaCOfExactlyZeroGivesNinety) {
+  AbcRun run;
   // A hour angle of 1e-7 degrees has equal cotangent and cosecant as doubles,
   // so equal latitude and declination under different names cancel exactly;
   // the table values (column 0, one minute) do not.
-  Visit({"30", "0", "N", "30", "0", "N", "0", "0.000006"});
-  EXPECT_EQ(ResultScreen(), Result(" INPUT: LAT = 30°00' N,  DEC = 30°00' N,  LHA =   0°00' W",
-                                   " TABLE: LAT = 30°00' N,  DEC = 30°00' N,  LHA =   0°00' W",
-                                   " A =  1985 S", " B =  1985 N", " C =  0.00 N",
-                                   " TABLE: C =  0.00,  LAT = 30°00' N", " Z  = N 90.0° W",
-                                   " ZN = 270.0° TRUE", " [ Z = N 90.0° W, by formula ]"));
+  run.Visit({"30", "0", "N", "30", "0", "N", "0", "0.000006"});
+  EXPECT_EQ(run.ResultScreen(), Result(" INPUT: LAT = 30°00' N,  DEC = 30°00' N,  LHA =   0°00' W",
+                                       " TABLE: LAT = 30°00' N,  DEC = 30°00' N,  LHA =   0°00' W",
+                                       " A =  1985 S", " B =  1985 N", " C =  0.00 N",
+                                       " TABLE: C =  0.00,  LAT = 30°00' N", " Z  = N 90.0° W",
+                                       " ZN = 270.0° TRUE", " [ Z = N 90.0° W, by formula ]"));
 }
 
-TEST_F(AbcCalculatorTest, AFormulaCBeyondTheDoubleRangeGivesAzimuthZero) {
+TEST(AbcCalculator, AFormulaCBeyondTheDoubleRangeGivesAzimuthZero) {
   // An hour angle a hair above 0 (not the 0 that one minute replaces): A and
   // B by formula overflow to infinity, or are undefined (0 x infinity at
   // latitude 0); the table values take column 0.
@@ -231,17 +235,18 @@ TEST_F(AbcCalculatorTest, AFormulaCBeyondTheDoubleRangeGivesAzimuthZero) {
        " [ Z = N  0.0° W, by formula ]"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.answers[0] + " " + c.answers[3] + " " + c.answers[7]);
     AbcRun run;
     run.Visit(c.answers);
     const auto rows = run.ResultScreen();
-    EXPECT_EQ(rows[4], c.tableRows[0]) << c.answers[0];
-    EXPECT_EQ(rows[5], c.tableRows[1]) << c.answers[0];
-    EXPECT_EQ(rows[13], c.formula) << c.answers[0];
+    EXPECT_EQ(rows[4], c.tableRows[0]);
+    EXPECT_EQ(rows[5], c.tableRows[1]);
+    EXPECT_EQ(rows[13], c.formula);
     EXPECT_TRUE(std::isfinite(run.s.defaults.AzimuthZ));
   }
 }
 
-TEST_F(AbcCalculatorTest, TableLatitudeAndTableCRow) {
+TEST(AbcCalculator, TableLatitudeAndTableCRow) {
   const struct {
     const char* deg;
     const char* min;
@@ -262,136 +267,141 @@ TEST_F(AbcCalculatorTest, TableLatitudeAndTableCRow) {
         " Z  = S 78.2° W", " ZN = 258.2° TRUE", " [ Z = S 78.2° W, by formula ]"}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.deg) + " " + c.min);
     AbcRun run;
     run.VisitAngles(c.deg, c.min, "", "", "", "");
     EXPECT_EQ(run.ResultScreen(),
               Result(std::string(" INPUT: LAT = ") + c.input + " S,  DEC = 20°00' S,  LHA =  77°33' W",
                      std::string(" TABLE: LAT = ") + c.table + " S,  DEC = 20°00' S,  LHA =  78°00' W",
-                     c.rows[0], c.rows[1], c.rows[2], c.rows[3], c.rows[4], c.rows[5], c.rows[6]))
-        << c.deg << " " << c.min;
+                     c.rows[0], c.rows[1], c.rows[2], c.rows[3], c.rows[4], c.rows[5], c.rows[6]));
   }
 }
 
-TEST_F(AbcCalculatorTest, LatitudeAbove90IsAskedAgainAndNinetyIsTaken) {
-  Visit({"95", "0", "90", "1", "-90", "0", "N", "", "", "", "", ""});
-  EXPECT_EQ(PromptScreen(), Screen({"",
-                                    "ENTER LATITUDE (DEG)  [ 30 ] ? 95",
-                                    "ENTER LATITUDE (MIN)  [ 0 ] ? 0",
-                                    "",
-                                    "Redo from start",
-                                    "ENTER LATITUDE (DEG)  [ 95 ] ? 90",
-                                    "ENTER LATITUDE (MIN)  [ 0 ] ? 1",
-                                    "",
-                                    "Redo from start",
-                                    "ENTER LATITUDE (DEG)  [ 90 ] ? -90",
-                                    "ENTER LATITUDE (MIN)  [ 1 ] ? 0",
-                                    "ENTER LATITUDE SIGN (N/S)  [ S ] ? N",
-                                    "",
-                                    "ENTER DECLINATION (DEG)  [ 20 ] ?",
-                                    "ENTER DECLINATION (MIN)  [ 0 ] ?",
-                                    "ENTER DECLINATION SIGN (N/S)  [ S ] ?",
-                                    "",
-                                    "ENTER LHA (DEG)  [ 77 ] ?",
-                                    "ENTER LHA (MIN)  [ 33 ] ?"}));
-  EXPECT_EQ(ResultScreen()[1], " INPUT: LAT = 90°00' N,  DEC = 20°00' S,  LHA =  77°33' W");
-  EXPECT_EQ(s.defaults.LatDegrees, -90);
-  EXPECT_EQ(s.defaults.LatMinutes, 0);
+TEST(AbcCalculator, LatitudeAbove90IsAskedAgainAndNinetyIsTaken) {
+  AbcRun run;
+  run.Visit({"95", "0", "90", "1", "-90", "0", "N", "", "", "", "", ""});
+  EXPECT_EQ(run.PromptScreen(), Screen({"",
+                                        "ENTER LATITUDE (DEG)  [ 30 ] ? 95",
+                                        "ENTER LATITUDE (MIN)  [ 0 ] ? 0",
+                                        "",
+                                        "Redo from start",
+                                        "ENTER LATITUDE (DEG)  [ 95 ] ? 90",
+                                        "ENTER LATITUDE (MIN)  [ 0 ] ? 1",
+                                        "",
+                                        "Redo from start",
+                                        "ENTER LATITUDE (DEG)  [ 90 ] ? -90",
+                                        "ENTER LATITUDE (MIN)  [ 1 ] ? 0",
+                                        "ENTER LATITUDE SIGN (N/S)  [ S ] ? N",
+                                        "",
+                                        "ENTER DECLINATION (DEG)  [ 20 ] ?",
+                                        "ENTER DECLINATION (MIN)  [ 0 ] ?",
+                                        "ENTER DECLINATION SIGN (N/S)  [ S ] ?",
+                                        "",
+                                        "ENTER LHA (DEG)  [ 77 ] ?",
+                                        "ENTER LHA (MIN)  [ 33 ] ?"}));
+  EXPECT_EQ(run.ResultScreen()[1], " INPUT: LAT = 90°00' N,  DEC = 20°00' S,  LHA =  77°33' W");
+  EXPECT_EQ(run.s.defaults.LatDegrees, -90);
+  EXPECT_EQ(run.s.defaults.LatMinutes, 0);
 }
 
-TEST_F(AbcCalculatorTest, DeclinationAbove90AndSumsBeyondTheDoubleRangeAskBothPromptsAgain) {
-  Visit({"", "", "", "1.79e308", "1.79e308", "", "", "-90", "-0.5", "-89", "-59", "", "", ""});
+TEST(AbcCalculator, DeclinationAbove90AndSumsBeyondTheDoubleRangeAskBothPromptsAgain) {
+  AbcRun run;
+  run.Visit({"", "", "", "1.79e308", "1.79e308", "", "", "-90", "-0.5", "-89", "-59", "", "", ""});
   // The screen has scrolled by three rows.
-  EXPECT_EQ(PromptScreen(), Screen({"ENTER LATITUDE (DEG)  [ 30 ] ?",
-                                    "ENTER LATITUDE (MIN)  [ 0 ] ?",
-                                    "ENTER LATITUDE SIGN (N/S)  [ S ] ?",
-                                    "",
-                                    "ENTER DECLINATION (DEG)  [ 20 ] ? 1.79e308",
-                                    "ENTER DECLINATION (MIN)  [ 0 ] ? 1.79e308",
-                                    "",
-                                    "Overflow",
-                                    "Redo from start",
-                                    "ENTER DECLINATION (DEG)  [ 1.79D+308 ] ?",
-                                    "ENTER DECLINATION (MIN)  [ 1.79D+308 ] ?",
-                                    "",
-                                    "Overflow",
-                                    "Redo from start",
-                                    "ENTER DECLINATION (DEG)  [ 1.79D+308 ] ? -90",
-                                    "ENTER DECLINATION (MIN)  [ 1.79D+308 ] ? -0.5",
-                                    "",
-                                    "Redo from start",
-                                    "ENTER DECLINATION (DEG)  [-90 ] ? -89",
-                                    "ENTER DECLINATION (MIN)  [-.5 ] ? -59",
-                                    "ENTER DECLINATION SIGN (N/S)  [ S ] ?",
-                                    "",
-                                    "ENTER LHA (DEG)  [ 77 ] ?",
-                                    "ENTER LHA (MIN)  [ 33 ] ?"}));
-  EXPECT_EQ(ResultScreen()[1], " INPUT: LAT = 30°00' S,  DEC = 89°59' S,  LHA =  77°33' W");
+  EXPECT_EQ(run.PromptScreen(), Screen({"ENTER LATITUDE (DEG)  [ 30 ] ?",
+                                        "ENTER LATITUDE (MIN)  [ 0 ] ?",
+                                        "ENTER LATITUDE SIGN (N/S)  [ S ] ?",
+                                        "",
+                                        "ENTER DECLINATION (DEG)  [ 20 ] ? 1.79e308",
+                                        "ENTER DECLINATION (MIN)  [ 0 ] ? 1.79e308",
+                                        "",
+                                        "Overflow",
+                                        "Redo from start",
+                                        "ENTER DECLINATION (DEG)  [ 1.79D+308 ] ?",
+                                        "ENTER DECLINATION (MIN)  [ 1.79D+308 ] ?",
+                                        "",
+                                        "Overflow",
+                                        "Redo from start",
+                                        "ENTER DECLINATION (DEG)  [ 1.79D+308 ] ? -90",
+                                        "ENTER DECLINATION (MIN)  [ 1.79D+308 ] ? -0.5",
+                                        "",
+                                        "Redo from start",
+                                        "ENTER DECLINATION (DEG)  [-90 ] ? -89",
+                                        "ENTER DECLINATION (MIN)  [-.5 ] ? -59",
+                                        "ENTER DECLINATION SIGN (N/S)  [ S ] ?",
+                                        "",
+                                        "ENTER LHA (DEG)  [ 77 ] ?",
+                                        "ENTER LHA (MIN)  [ 33 ] ?"}));
+  EXPECT_EQ(run.ResultScreen()[1], " INPUT: LAT = 30°00' S,  DEC = 89°59' S,  LHA =  77°33' W");
 }
 
-TEST_F(AbcCalculatorTest, HourAnglesBeyond360AreReducedEverywhere) {
+TEST(AbcCalculator, HourAnglesBeyond360AreReducedEverywhere) {
+  AbcRun run;
   // 437°33' works and shows as 77°33', the start example.
-  Visit({"", "", "", "", "", "", "437", "33"});
-  EXPECT_EQ(ResultScreen(), kStartResult);
-  EXPECT_EQ(s.defaults.LhaDegrees, 437);  // the answer itself stays as typed
+  run.Visit({"", "", "", "", "", "", "437", "33"});
+  EXPECT_EQ(run.ResultScreen(), kStartResult);
+  EXPECT_EQ(run.s.defaults.LhaDegrees, 437);  // the answer itself stays as typed
   // 720° is 0°: named W, column 0.
-  Visit({"", "", "", "", "", "", "720", "0"});
-  EXPECT_EQ(RowsOf(term.ClearedScreens().at(3)),
+  run.Visit({"", "", "", "", "", "", "720", "0"});
+  EXPECT_EQ(RowsOf(run.term.ClearedScreens().at(3)),
             Result(" INPUT: LAT = 30°00' S,  DEC = 20°00' S,  LHA =   0°00' W",
                    " TABLE: LAT = 30°00' S,  DEC = 20°00' S,  LHA =   0°00' W",  //
                    " A =  1985 N", " B =  1251 S", " C =  734 N",                 //
                    " TABLE: C =  800,  LAT = 30°00' S", " Z  = N  0.1° W", " ZN = 359.9° TRUE",
                    " [ Z = N  0.1° W, by formula ]"));
   // 1e308 degrees is exactly 296 after whole turns.
-  Visit({"", "", "", "", "", "", "1e308", "0"});
-  EXPECT_EQ(RowsOf(term.ClearedScreens().at(5))[1],
+  run.Visit({"", "", "", "", "", "", "1e308", "0"});
+  EXPECT_EQ(RowsOf(run.term.ClearedScreens().at(5))[1],
             " INPUT: LAT = 30°00' S,  DEC = 20°00' S,  LHA = 296°00' E");
 }
 
 // A name that is neither N nor S would be taken for one or the other and
 // name A, B, C and Z wrongly: it is asked again, as wrong typing is.
-TEST_F(AbcCalculatorTest, NamesOtherThanNAndSAreAskedAgain) {
-  Visit({"40", "0", "NORTH", "x", "N S", "\" s\"", "n", "", "", "N", "45", "0"});
-  EXPECT_EQ(PromptScreen(), Screen({"",
-                                    "ENTER LATITUDE (DEG)  [ 30 ] ? 40",
-                                    "ENTER LATITUDE (MIN)  [ 0 ] ? 0",
-                                    "ENTER LATITUDE SIGN (N/S)  [ S ] ? NORTH",
-                                    "",
-                                    "Redo from start",
-                                    "? x",
-                                    "",
-                                    "Redo from start",
-                                    "? N S",
-                                    "",
-                                    "Redo from start",
-                                    "? \" s\"",
-                                    "",
-                                    "Redo from start",
-                                    "? n",
-                                    "",
-                                    "ENTER DECLINATION (DEG)  [ 20 ] ?",
-                                    "ENTER DECLINATION (MIN)  [ 0 ] ?",
-                                    "ENTER DECLINATION SIGN (N/S)  [ S ] ? N",
-                                    "",
-                                    "ENTER LHA (DEG)  [ 77 ] ? 45",
-                                    "ENTER LHA (MIN)  [ 33 ] ? 0"}));
-  EXPECT_EQ(ResultScreen(), Result(" INPUT: LAT = 40°00' N,  DEC = 20°00' N,  LHA =  45°00' W",
-                                   " TABLE: LAT = 40°00' N,  DEC = 20°00' N,  LHA =  45°00' W",
-                                   " A =  0.84 S", " B =  0.51 N", " C =  0.32 S",
-                                   " TABLE: C =  0.32,  LAT = 40°00' N", " Z  = S 76.1° W",
-                                   " ZN = 256.1° TRUE", " [ Z = S 76.0° W, by formula ]"));
-  EXPECT_EQ(s.defaults.LatName, "N");
-  EXPECT_EQ(s.defaults.DecName, "N");
+TEST(AbcCalculator, NamesOtherThanNAndSAreAskedAgain) {
+  AbcRun run;
+  run.Visit({"40", "0", "NORTH", "x", "N S", "\" s\"", "n", "", "", "N", "45", "0"});
+  EXPECT_EQ(run.PromptScreen(), Screen({"",
+                                        "ENTER LATITUDE (DEG)  [ 30 ] ? 40",
+                                        "ENTER LATITUDE (MIN)  [ 0 ] ? 0",
+                                        "ENTER LATITUDE SIGN (N/S)  [ S ] ? NORTH",
+                                        "",
+                                        "Redo from start",
+                                        "? x",
+                                        "",
+                                        "Redo from start",
+                                        "? N S",
+                                        "",
+                                        "Redo from start",
+                                        "? \" s\"",
+                                        "",
+                                        "Redo from start",
+                                        "? n",
+                                        "",
+                                        "ENTER DECLINATION (DEG)  [ 20 ] ?",
+                                        "ENTER DECLINATION (MIN)  [ 0 ] ?",
+                                        "ENTER DECLINATION SIGN (N/S)  [ S ] ? N",
+                                        "",
+                                        "ENTER LHA (DEG)  [ 77 ] ? 45",
+                                        "ENTER LHA (MIN)  [ 33 ] ? 0"}));
+  EXPECT_EQ(run.ResultScreen(), Result(" INPUT: LAT = 40°00' N,  DEC = 20°00' N,  LHA =  45°00' W",
+                                       " TABLE: LAT = 40°00' N,  DEC = 20°00' N,  LHA =  45°00' W",
+                                       " A =  0.84 S", " B =  0.51 N", " C =  0.32 S",
+                                       " TABLE: C =  0.32,  LAT = 40°00' N", " Z  = S 76.1° W",
+                                       " ZN = 256.1° TRUE", " [ Z = S 76.0° W, by formula ]"));
+  EXPECT_EQ(run.s.defaults.LatName, "N");
+  EXPECT_EQ(run.s.defaults.DecName, "N");
 }
 
-TEST_F(AbcCalculatorTest, AnEmptyOrQuotedEmptyNameKeepsTheOneOffered) {
-  Visit({"", "", "\"\"", "", "", "", "", ""});
-  EXPECT_EQ(PromptScreen()[3], "ENTER LATITUDE SIGN (N/S)  [ S ] ? \"\"");
-  EXPECT_EQ(ResultScreen(), kStartResult);
+TEST(AbcCalculator, AnEmptyOrQuotedEmptyNameKeepsTheOneOffered) {
+  AbcRun run;
+  run.Visit({"", "", "\"\"", "", "", "", "", ""});
+  EXPECT_EQ(run.PromptScreen()[3], "ENTER LATITUDE SIGN (N/S)  [ S ] ? \"\"");
+  EXPECT_EQ(run.ResultScreen(), kStartResult);
 }
 
 // A negative hour angle is an eastern one, as on the table screens; whole
 // turns come off. The input line shows the reduced angle.
-TEST_F(AbcCalculatorTest, HourAnglesAreReducedInto0To360) {
+TEST(AbcCalculator, HourAnglesAreReducedInto0To360) {
   const struct {
     const char* deg;
     const char* min;
@@ -419,20 +429,21 @@ TEST_F(AbcCalculatorTest, HourAnglesAreReducedInto0To360) {
   EXPECT_EQ(rows[10], " Z  = N  5.4° E");
 }
 
-TEST_F(AbcCalculatorTest, OnlyYAndLowerYEndTheWait) {
+TEST(AbcCalculator, OnlyYAndLowerYEndTheWait) {
+  AbcRun run;
   // Enter, Esc, a letter and extended keys (one whose scan code is the
   // letter Y) are taken and dropped; the keys after the Y stay for whoever
   // reads next.
-  for (const std::string& a : std::vector<std::string>(8, "")) term.Type(a + "\r");
-  term.Type("\r\x1b" "n\x1b[D");
-  term.TypeKey(Key::Extended('Y'));
-  term.TypeKey(Key::Extended('y'));
-  term.Type("Yqq");
-  AbcCalculator(s.con, s.defaults);
-  EXPECT_EQ(term.PendingKeys(), 2);
-  EXPECT_EQ(ResultScreen(), kStartResult);  // nothing echoed
+  for (const std::string& a : std::vector<std::string>(8, "")) run.term.Type(a + "\r");
+  run.term.Type("\r\x1b" "n\x1b[D");
+  run.term.TypeKey(Key::Extended('Y'));
+  run.term.TypeKey(Key::Extended('y'));
+  run.term.Type("Yqq");
+  AbcCalculator(run.s.con, run.s.defaults);
+  EXPECT_EQ(run.term.PendingKeys(), 2);
+  EXPECT_EQ(run.ResultScreen(), kStartResult);  // nothing echoed
   // Every wait after the prompts saw the same screen.
-  const auto& waits = term.WaitScreens();
+  const auto& waits = run.term.WaitScreens();
   ASSERT_GE(waits.size(), 5u);
   for (std::size_t i = waits.size() - 5; i < waits.size(); ++i) EXPECT_EQ(RowsOf(waits[i]), kStartResult);
 
@@ -442,38 +453,26 @@ TEST_F(AbcCalculatorTest, OnlyYAndLowerYEndTheWait) {
   EXPECT_EQ(lower.ResultScreen(), kStartResult);
 }
 
-TEST_F(AbcCalculatorTest, WithoutYTheWaitGoesOnUntilTheInputEnds) {
-  for (const std::string& a : std::vector<std::string>(8, "")) term.Type(a + "\r");
-  term.Type("\r\x1b" "N");
-  term.SetInteractive(false);
-  EXPECT_THROW(AbcCalculator(s.con, s.defaults), ProgramExit);
-  EXPECT_EQ(term.Row(16), "PRESS 'Y' TO CONTINUE*Break*");
+TEST(AbcCalculator, WithoutYTheWaitGoesOnUntilTheInputEnds) {
+  AbcRun run;
+  for (const std::string& a : std::vector<std::string>(8, "")) run.term.Type(a + "\r");
+  run.term.Type("\r\x1b" "N");
+  run.term.SetInteractive(false);
+  EXPECT_THROW(AbcCalculator(run.s.con, run.s.defaults), ProgramExit);
+  EXPECT_EQ(run.term.Row(16), "PRESS 'Y' TO CONTINUE*Break*");
 }
 
-TEST_F(AbcCalculatorTest, AYTypedAheadEndsTheWaitAtOnce) {
+TEST(AbcCalculator, AYTypedAheadEndsTheWaitAtOnce) {
+  AbcRun run;
   // The y is already waiting when the result is drawn (after the last
   // prompt's drain); a wait that emptied the buffer first would lose it and
   // meet the end of the input instead.
-  for (const std::string& a : std::vector<std::string>(8, "")) term.Type(a + "\r");
-  term.TypeAt(0, "y");
-  AbcCalculator(s.con, s.defaults);
-  EXPECT_EQ(term.PendingKeys(), 0);
-  EXPECT_EQ(ResultScreen(), kStartResult);
-  EXPECT_EQ(term.Elapsed(), 0);
-}
-
-TEST(SelectLatitudeRow, NearestRowOfTableC) {
-  const struct {
-    double latitude;
-    double row;
-  } cases[] = {
-      {0, 0},       {2.49, 0},   {2.5, 5},   {7.49, 5},   {7.5, 10},   {9.99, 10},  {10, 10},
-      {11.9833, 10}, {12, 14},   {15.99, 14}, {16, 18},   {17.99, 18}, {18, 18},    {18.99, 18},
-      {19, 20},     {23, 24},    {28.99, 28}, {29, 30},   {29.99, 30}, {30, 30},    {30.49, 30},
-      {30.5, 31},   {45.2, 45},  {89.49, 89}, {89.5, 90}, {90, 90},    {90.49, 90}, {90.5, 91},
-      {91, 91},     {1e300, 91},
-  };
-  for (const auto& c : cases) EXPECT_EQ(SelectLatitudeRow(c.latitude), c.row) << c.latitude;
+  for (const std::string& a : std::vector<std::string>(8, "")) run.term.Type(a + "\r");
+  run.term.TypeAt(0, "y");
+  AbcCalculator(run.s.con, run.s.defaults);
+  EXPECT_EQ(run.term.PendingKeys(), 0);
+  EXPECT_EQ(run.ResultScreen(), kStartResult);
+  EXPECT_EQ(run.term.Elapsed(), 0);
 }
 
 }  // namespace

@@ -25,8 +25,6 @@ struct CVisits : testing::ScreenRun {
   }
 };
 
-struct CFromAzimuthTest : ::testing::Test, CVisits {};
-
 // The screen from its three bracketed defaults with their answers and the C row.
 std::vector<std::string> CScreen(const std::string& latDeg, const std::string& latMin,
                                  const std::string& azimuth, const std::string& c) {
@@ -34,7 +32,7 @@ std::vector<std::string> CScreen(const std::string& latDeg, const std::string& l
                  "ENTER AZIMUTH (DEG)  [ " + azimuth, "", c, "", "PRESS ENTER TO CONTINUE ?"});
 }
 
-TEST_F(CFromAzimuthTest, WorkedExamples) {
+TEST(CFromAzimuth, WorkedExamples) {
   const struct {
     const char* deg;
     const char* min;
@@ -57,9 +55,9 @@ TEST_F(CFromAzimuthTest, WorkedExamples) {
       {"-30", "-30", "135", "30 ] ? -30", "0 ] ? -30", "0 ] ? 135", " C =  %-1.16"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.deg) + " " + c.min + " " + c.azimuth);
     CVisits t;
-    EXPECT_EQ(t.Visit(c.deg, c.min, c.azimuth), CScreen(c.latRow, c.minRow, c.azimuthRow, c.c))
-        << c.deg << " " << c.min << " " << c.azimuth;
+    EXPECT_EQ(t.Visit(c.deg, c.min, c.azimuth), CScreen(c.latRow, c.minRow, c.azimuthRow, c.c));
     EXPECT_EQ(t.s.con.Top(), 1);
     EXPECT_EQ(t.s.con.Bottom(), kRows);
     t.s.con.Sync();
@@ -67,33 +65,35 @@ TEST_F(CFromAzimuthTest, WorkedExamples) {
   }
 }
 
-TEST_F(CFromAzimuthTest, AZeroAzimuthIsStoredAsATenthOfAMinute) {
-  Visit("", "", "");
-  EXPECT_EQ(s.defaults.AzimuthZ, 0.0016666666666666668);
+TEST(CFromAzimuth, AZeroAzimuthIsStoredAsATenthOfAMinute) {
+  CVisits run;
+  run.Visit("", "", "");
+  EXPECT_EQ(run.s.defaults.AzimuthZ, 0.0016666666666666668);
   // Offered as the prompt offers any value, rounded to five decimals, which
   // is then the azimuth worked with.
-  EXPECT_EQ(Visit("", "", ""), CScreen("30 ] ?", "0 ] ?", ".00167 ] ?", " C = 39616"));
-  EXPECT_EQ(s.defaults.AzimuthZ, 0.00167);
+  EXPECT_EQ(run.Visit("", "", ""), CScreen("30 ] ?", "0 ] ?", ".00167 ] ?", " C = 39616"));
+  EXPECT_EQ(run.s.defaults.AzimuthZ, 0.00167);
   // An answer of 0 is replaced the same way.
-  Visit("", "", "0");
-  EXPECT_EQ(s.defaults.AzimuthZ, 0.0016666666666666668);
+  run.Visit("", "", "0");
+  EXPECT_EQ(run.s.defaults.AzimuthZ, 0.0016666666666666668);
 }
 
-TEST_F(CFromAzimuthTest, LatitudeIsSharedWithTheAbcCalculator) {
-  Visit("50", "15", "45");
-  for (const char* answer : {"", "", "", "", "", "", "", ""}) term.Type(std::string(answer) + "\r");
-  term.Type("Y");
-  AbcCalculator(s.con, s.defaults);
-  const auto prompts = RowsOf(term.ClearedScreens().at(1));
+TEST(CFromAzimuth, LatitudeIsSharedWithTheAbcCalculator) {
+  CVisits run;
+  run.Visit("50", "15", "45");
+  for (const char* answer : {"", "", "", "", "", "", "", ""}) run.term.Type(std::string(answer) + "\r");
+  run.term.Type("Y");
+  AbcCalculator(run.s.con, run.s.defaults);
+  const auto prompts = RowsOf(run.term.ClearedScreens().at(1));
   EXPECT_EQ(prompts[1], "ENTER LATITUDE (DEG)  [ 50 ] ?");
   EXPECT_EQ(prompts[2], "ENTER LATITUDE (MIN)  [ 15 ] ?");
   // and the ABC calculator's table azimuth comes back here.
-  EXPECT_EQ(Visit("", "", ""), CScreen("50 ] ?", "15 ] ?", "85.63 ] ?", " C =  0.12"));
+  EXPECT_EQ(run.Visit("", "", ""), CScreen("50 ] ?", "15 ] ?", "85.63 ] ?", " C =  0.12"));
 }
 
 // Hostile answers: the C row stays a number (the "%" form when it is too
 // wide), never an infinity or NaN.
-TEST_F(CFromAzimuthTest, ExtremeAnswersStayFinite) {
+TEST(CFromAzimuth, ExtremeAnswersStayFinite) {
   const struct {
     const char* keys;
     const char* c;
@@ -108,22 +108,23 @@ TEST_F(CFromAzimuthTest, ExtremeAnswersStayFinite) {
       {"\r\r-1e308\r\r", " C =  0.28", -1e308},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
     CVisits t;
     t.term.Type(c.keys);
     CFromAzimuth(t.s.con, t.s.defaults);
     // The C row stands two rows above the wait, wherever a redo put them.
     const auto rows = RowsOf(t.term.ClearedScreens().back());
-    const auto wait = std::find(rows.begin(), rows.end(), "PRESS ENTER TO CONTINUE ?");
-    ASSERT_GE(wait - rows.begin(), 2) << c.keys;
-    EXPECT_EQ(*(wait - 2), c.c) << c.keys;
-    EXPECT_EQ(t.s.defaults.AzimuthZ, c.azimuth) << c.keys;
+    const auto wait = std::find(rows.begin(), rows.end(), "PRESS ENTER TO CONTINUE ?") - rows.begin();
+    EXPECT_EQ(wait >= 2 ? rows[wait - 2] : "(no C row)", c.c);
+    EXPECT_EQ(t.s.defaults.AzimuthZ, c.azimuth);
   }
 }
 
-TEST_F(CFromAzimuthTest, ALatitudeBeyond90OrBeyondTheDoubleRangeAsksBothPromptsAgain) {
-  term.Type("1.79e308\r1.79e308\r\r\r95\r0\r90\r0\r45\r\r");
-  CFromAzimuth(s.con, s.defaults);
-  EXPECT_EQ(RowsOf(term.ClearedScreens().back()),
+TEST(CFromAzimuth, ALatitudeBeyond90OrBeyondTheDoubleRangeAsksBothPromptsAgain) {
+  CVisits run;
+  run.term.Type("1.79e308\r1.79e308\r\r\r95\r0\r90\r0\r45\r\r");
+  CFromAzimuth(run.s.con, run.s.defaults);
+  EXPECT_EQ(RowsOf(run.term.ClearedScreens().back()),
             Screen({"",
                     "ENTER LATITUDE (DEG)  [ 30 ] ? 1.79e308",
                     "ENTER LATITUDE (MIN)  [ 0 ] ? 1.79e308",
@@ -147,8 +148,8 @@ TEST_F(CFromAzimuthTest, ALatitudeBeyond90OrBeyondTheDoubleRangeAsksBothPromptsA
                     " C = % 1633D+13",
                     "",
                     "PRESS ENTER TO CONTINUE ?"}));
-  EXPECT_EQ(s.defaults.LatDegrees, 90);
-  EXPECT_EQ(s.defaults.LatMinutes, 0);
+  EXPECT_EQ(run.s.defaults.LatDegrees, 90);
+  EXPECT_EQ(run.s.defaults.LatMinutes, 0);
 }
 
 }  // namespace

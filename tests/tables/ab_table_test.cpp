@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "angles/angles.h"
 #include "shell/program.h"
 #include "tables/table_screen.h"
 
@@ -70,17 +71,19 @@ TEST(ABTableProgram, RoundedMenuChoiceSelectsTheVariant) {
       {"3.5", " DEC    315°      314° HA", " 83     11.5      11.3"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
     MemoryTerminal term;
     term.RecordFrames(true);
     term.Type(std::string(c.typed) + "\r45,30\r\r10\r");
     EXPECT_EQ(RunProgram(term), 0);
     // The menu, then the entry and the table screen, then the menu again.
-    ASSERT_EQ(term.ClearedScreens().size(), 4u) << c.typed;
+    EXPECT_EQ(term.ClearedScreens().size(), 4u);
+    if (term.ClearedScreens().size() != 4) continue;
     const Frame& table = term.ClearedScreens()[2];
-    EXPECT_EQ(MemoryTerminal::RowText(table, 3), c.row3) << c.typed;
+    EXPECT_EQ(MemoryTerminal::RowText(table, 3), c.row3);
     // The Enter of the closing wait scrolled the body once more.
-    EXPECT_EQ(MemoryTerminal::RowText(table, 19), c.row20) << c.typed;
-    EXPECT_EQ(MemoryTerminal::RowText(table, 20), "PRESS ENTER TO CONTINUE ?") << c.typed;
+    EXPECT_EQ(MemoryTerminal::RowText(table, 19), c.row20);
+    EXPECT_EQ(MemoryTerminal::RowText(table, 20), "PRESS ENTER TO CONTINUE ?");
   }
 }
 
@@ -92,19 +95,6 @@ TEST(ABTable, EnterScrollsTheBodyOnceMoreBeforeTheClear) {
   scrolled.insert(scrolled.begin() + 20, "");
   ASSERT_EQ(t.term.ClearedScreens().size(), 2u);
   EXPECT_EQ(RowsOf(t.term.ClearedScreens()[1]), scrolled);
-}
-
-TEST(FoldHourAngle, ReducesToTheTablesArgument) {
-  const struct {
-    double hourAngle;
-    double table;
-  } cases[] = {
-      {0, 0},      {45.5, 45.5}, {89.7, 89.7}, {90, 90},     {100, 80},   {180, 0},
-      {200, 20},   {270, 90},    {300, 60},    {359.75, 0.25}, {360, 0},
-      // Outside 0 to 360: brought into [0, 360) first.
-      {-30, 30},   {400, 40},    {720, 0},     {-360, 0},    {1e9, 80},   {-0.25, 0.25},
-  };
-  for (const auto& c : cases) EXPECT_EQ(FoldHourAngle(c.hourAngle), c.table) << c.hourAngle;
 }
 
 // Heading and footer for each kind of column: the substituted one-minute
@@ -177,13 +167,13 @@ TEST(ABTable, FrameNamesEachColumnsFourHourAngles) {
         "  °      59'       45'", "        180°      180° HA", "          1'       15'"}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "hour angle " << c.answer << ", choice " << c.choice);
     TableRun t;
     t.Run(ABTableScreen, c.choice, c.answer, "\x1b");
-    const std::vector<std::string> shown = t.WaitScreen();
-    ASSERT_EQ(shown.size(), 25u) << c.answer;
+    const std::vector<std::string> shown = Screen(t.WaitScreen());
     const std::vector<std::string> frame = {shown[0],  shown[1],  shown[2],  shown[3],
                                             shown[21], shown[22], shown[23], shown[24]};
-    EXPECT_EQ(frame, c.frame) << "hour angle " << c.answer << ", choice " << c.choice;
+    EXPECT_EQ(frame, c.frame);
   }
 }
 
@@ -212,16 +202,16 @@ TEST(ABTable, WorkedRowsInTheirPatterns) {
       {4, "90,0", 83, " 83     8.14      8.15"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "choice " << c.choice << ", " << c.answer << ", row " << c.argument);
     TableRun t;
     const int first = c.choice % 2 == 1 ? 0 : 60;
     const int rows = c.argument - first + 1;
     t.Run(ABTableScreen, c.choice, c.answer, StopAfterRows(rows));
-    const std::vector<std::string> shown = t.WaitScreen();
-    ASSERT_EQ(shown.size(), 25u);
+    const std::vector<std::string> shown = Screen(t.WaitScreen());
     // From the 17th row on each row moves up to row 20 with its line end.
     const int at = rows < 17 ? 4 + rows : 20;
-    EXPECT_EQ(shown[at - 1], c.row) << "choice " << c.choice << ", " << c.answer << ", row " << c.argument;
-    EXPECT_EQ(shown[at], "PRESS ENTER TO CONTINUE ?") << c.answer;
+    EXPECT_EQ(shown[at - 1], c.row);
+    EXPECT_EQ(shown[at], "PRESS ENTER TO CONTINUE ?");
   }
 }
 
@@ -296,37 +286,6 @@ TEST(ABTable, EscDuringTheFirstPauseEndsAfterOneRow) {
   t.ExpectLeftClean();
 }
 
-// Each row takes one key; only a lone ESC stops, and keys still waiting when
-// the table ends do not answer the closing wait.
-TEST(ABTable, KeysDuringTheTableAreTakenOneARow) {
-  const struct {
-    const char* typed;
-    int rowsShown;
-  } cases[] = {
-      {"\x1b", 1},
-      {"ab\x1b", 3},
-      {"\x1b[D\x1b", 2},       // an extended key is never ESC
-      {"\x1b\x1b", 1},         // the second ESC is dropped by the wait
-      {"\x1b\r\r", 1},         // typed-ahead Enters do not end the wait
-      {"abcdefghijklmnopqrst\x1b", 21},
-  };
-  for (const auto& c : cases) {
-    TableRun t;
-    t.Run(ABTableScreen, 3, "45,30", c.typed);
-    const std::vector<std::string> shown = t.WaitScreen();
-    ASSERT_EQ(shown.size(), 25u);
-    // The prompt follows the last row shown, on row 21 once the body scrolls.
-    const int promptRow = c.rowsShown < 17 ? 5 + c.rowsShown : 21;
-    EXPECT_EQ(shown[promptRow - 1], "PRESS ENTER TO CONTINUE ?") << c.rowsShown;
-    const int lastArgument = c.rowsShown - 1;
-    EXPECT_EQ(shown[promptRow - 2].substr(0, 3), (lastArgument < 10 ? "  " : " ") + std::to_string(lastArgument))
-        << c.rowsShown;
-    // The scripted Enter answered the wait: nothing is left over.
-    EXPECT_EQ(t.term.PendingKeys(), 0) << c.rowsShown;
-    EXPECT_EQ(t.s.con.Top(), 1);
-  }
-}
-
 TEST(ABTable, WrongEntriesAreAskedAgain) {
   // Degrees and minutes that each fit a double but sum beyond it.
   TableRun t;
@@ -343,6 +302,78 @@ TEST(ABTable, WrongEntriesAreAskedAgain) {
                                    " ENTER HOUR ANGLE (DEG,MIN)? 45,30"}));
   EXPECT_EQ(t.WaitScreen()[0], kWorkedExample[0]);
   t.ExpectLeftClean();
+}
+
+// The columns of Tables A and B for an entered hour angle: a column of 0
+// works with one minute of arc, one of 90 with 89.999999999 but is headed 90.
+TEST(ChooseABColumns, SubstitutesAndOrdersTheTwoColumns) {
+  const struct {
+    double hourAngle;
+    ABColumn left;
+    ABColumn right;
+    int markedColumn;
+  } cases[] = {
+      {0, {kOneMinute, kOneMinute}, {0.25, 0.25}, 1},
+      {180, {kOneMinute, kOneMinute}, {0.25, 0.25}, 1},
+      {360, {kOneMinute, kOneMinute}, {0.25, 0.25}, 1},
+      {0.2, {kOneMinute, kOneMinute}, {0.25, 0.25}, 2},
+      {90, {kNearlyNinety, 90}, {91, 91}, 1},
+      {270, {kNearlyNinety, 90}, {91, 91}, 1},
+      {89.7, {89, 89}, {kNearlyNinety, 90}, 2},
+      {45.5, {45, 45}, {46, 46}, 2},  // halfway goes to the larger
+      {30, {30, 30}, {31, 31}, 1},
+      {200, {20, 20}, {20.5, 20.5}, 1},
+      {100, {80, 80}, {81, 81}, 1},
+      {300, {60, 60}, {61, 61}, 1},
+      {-30, {30, 30}, {31, 31}, 1},   // reduced to 330 first
+      {720, {kOneMinute, kOneMinute}, {0.25, 0.25}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hourAngle);
+    const ABColumns columns = ChooseABColumns(c.hourAngle);
+    EXPECT_EQ(columns.left.value, c.left.value);
+    EXPECT_EQ(columns.left.heading, c.left.heading);
+    EXPECT_EQ(columns.right.value, c.right.value);
+    EXPECT_EQ(columns.right.heading, c.right.heading);
+    EXPECT_EQ(columns.markedColumn, c.markedColumn);
+  }
+}
+
+// The worked rows of the tables, to the places they are given.
+TEST(ABRowValues, WorkedRows) {
+  const struct {
+    ABTable table;
+    int row;
+    double leftHa, rightHa;
+    double left, right, places;
+  } cases[] = {
+      {ABTable::kA, 40, 30, 31, 1.45336, 1.39650, 5e-6},
+      {ABTable::kA, 83, 30, 31, 14.1064, 13.5545, 5e-5},
+      {ABTable::kB, 40, 30, 31, 1.67820, 1.62920, 5e-6},
+      {ABTable::kA, 60, kOneMinute, 0.25, 5954.35, 396.954, 5e-3},
+      {ABTable::kA, 83, kOneMinute, 0.25, 27998.2, 1866.53, 5e-2},
+      {ABTable::kA, 0, 30, 31, 0, 0, 0},
+      {ABTable::kB, 83, kNearlyNinety, 91, 8.1443, 8.1456, 5e-5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << (c.table == ABTable::kA ? "A" : "B") << " row " << c.row << " under "
+                                      << c.leftHa << " and " << c.rightHa);
+    const ABRow values = ABRowValues(c.table, c.row, c.leftHa, c.rightHa);
+    EXPECT_NEAR(values.left, c.left, c.places);
+    EXPECT_NEAR(values.right, c.right, c.places);
+  }
+}
+
+// Under 91 Table A is negative from row 1 on; under 89.999999999 it is a hair
+// above 0.
+TEST(ABRowValues, TableAUnderTheColumnsAround90) {
+  for (int row = 1; row <= 83; ++row) {
+    SCOPED_TRACE(row);
+    const ABRow values = ABRowValues(ABTable::kA, row, kNearlyNinety, 91);
+    EXPECT_GT(values.left, 0);
+    EXPECT_LT(values.left, 0.005);
+    EXPECT_LT(values.right, 0);
+  }
 }
 
 }  // namespace

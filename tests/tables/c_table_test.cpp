@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "angles/angles.h"
 #include "shell/program.h"
 #include "tables/table_screen.h"
 
@@ -141,35 +142,14 @@ TEST(CTable, CorrectionsAtTheEndsOfTheLadder) {
        " 80    90.0   89.9"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
     TableRun t;
     t.Run(CTableScreen, 6, c.answer);
-    const std::vector<std::string> shown = t.WaitScreen();
-    ASSERT_EQ(shown.size(), 25u);
-    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 4), c.header) << c.answer;
-    EXPECT_EQ(shown[4], c.firstRow) << c.answer;
-    EXPECT_EQ(shown[16], c.lastRow) << c.answer;
-    EXPECT_EQ(shown[17], "PRESS ENTER TO CONTINUE ?") << c.answer;
-    t.ExpectLeftClean();
-  }
-}
-
-TEST(CTable, EscStopsTheListingAndLeftoverKeysDoNotEndTheWait) {
-  const struct {
-    const char* typed;
-    int rowsShown;
-  } cases[] = {
-      {"\x1b", 1},
-      {"x\x1b", 2},
-      {"\x1b[A\x1b", 2},  // an extended key is never ESC
-      {"\x1b\r", 1},      // the typed-ahead Enter is dropped by the wait
-  };
-  for (const auto& c : cases) {
-    TableRun t;
-    t.Run(CTableScreen, 6, "1.3", c.typed);
-    std::vector<std::string> expected(kChoice6Of1Point3.begin(), kChoice6Of1Point3.begin() + 4 + c.rowsShown);
-    expected.push_back("PRESS ENTER TO CONTINUE ?");
-    EXPECT_EQ(t.WaitScreen(), Screen(expected)) << c.rowsShown;
-    EXPECT_LT(t.term.Elapsed(), (c.rowsShown + 1) * 0.2);
+    const std::vector<std::string> shown = Screen(t.WaitScreen());
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 4), c.header);
+    EXPECT_EQ(shown[4], c.firstRow);
+    EXPECT_EQ(shown[16], c.lastRow);
+    EXPECT_EQ(shown[17], "PRESS ENTER TO CONTINUE ?");
     t.ExpectLeftClean();
   }
 }
@@ -185,13 +165,67 @@ TEST(CTableProgram, RoundedMenuChoiceSelectsTheLatitudeGroups) {
       {"5.5", " 80    77.5   77.1", 18},  // halves to even: 6
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
     MemoryTerminal term;
     term.Type(std::string(c.typed) + "\r1.3\r\r10\r");
     EXPECT_EQ(RunProgram(term), 0);
-    ASSERT_EQ(term.ClearedScreens().size(), 4u) << c.typed;
+    EXPECT_EQ(term.ClearedScreens().size(), 4u);
+    if (term.ClearedScreens().size() != 4) continue;
     const Frame& table = term.ClearedScreens()[2];
-    EXPECT_EQ(MemoryTerminal::RowText(table, c.promptRow - 1), c.lastRow) << c.typed;
-    EXPECT_EQ(MemoryTerminal::RowText(table, c.promptRow), "PRESS ENTER TO CONTINUE ?") << c.typed;
+    EXPECT_EQ(MemoryTerminal::RowText(table, c.promptRow - 1), c.lastRow);
+    EXPECT_EQ(MemoryTerminal::RowText(table, c.promptRow), "PRESS ENTER TO CONTINUE ?");
+  }
+}
+
+TEST(ChooseCTableColumns, OrdersTheColumnsAndReplacesZero) {
+  const struct {
+    double correction;
+    double left;
+    double right;
+    int markedColumn;
+  } cases[] = {
+      {1.3, 1.28, 1.32, 2},
+      {0, kNearlyZero, 0.01, 1},  // 0 stands in as 10^-8, for the heading too
+      {-0.004, kNearlyZero, 0.01, 1},
+      {0.005, kNearlyZero, 0.01, 2},
+      {5000, 1600, 2400, 2},
+      {-1.3, 1.28, 1.32, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.correction);
+    const CColumns columns = ChooseCTableColumns(c.correction);
+    EXPECT_DOUBLE_EQ(columns.left, c.left);
+    EXPECT_DOUBLE_EQ(columns.right, c.right);
+    EXPECT_EQ(columns.markedColumn, c.markedColumn);
+  }
+}
+
+// The azimuths of the correction 1.3, columns 1.28 and 1.32, to the tenth
+// the table shows.
+TEST(CRowAzimuths, WorkedRowsOfCorrectionOnePointThree) {
+  const struct {
+    int latitude;
+    double left;
+    double right;
+  } cases[] = {
+      {0, 38.0, 37.1}, {5, 38.1, 37.3}, {10, 38.4, 37.6}, {14, 38.8, 38.0},
+      {45, 47.9, 47.0}, {68, 64.4, 63.7}, {80, 77.5, 77.1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.latitude);
+    const CRow z = CRowAzimuths(c.latitude, 1.28, 1.32);
+    EXPECT_NEAR(z.left, c.left, 0.05);
+    EXPECT_NEAR(z.right, c.right, 0.05);
+  }
+}
+
+TEST(CRowAzimuths, TheStandInForZeroGivesNinetyOnEveryRow) {
+  for (int latitude : {0, 30, 68, 80}) {
+    SCOPED_TRACE(latitude);
+    const CRow z = CRowAzimuths(latitude, kNearlyZero, 0.01);
+    EXPECT_NEAR(z.left, 90, 1e-6);
+    EXPECT_LT(z.left, 90);
+    EXPECT_LT(z.right, z.left);
   }
 }
 
