@@ -202,9 +202,9 @@ AbcSolution SolveAbc(const AbcInput& in) {
 void AbcCalculator(Console& con, CalculatorDefaults& s) {
   const AbcInput in = AskAbc(con, s);
   const AbcSolution solution = SolveAbc(in);
+  s.AzimuthZ = solution.zTable;
   ShowAbc(con, in, solution);
   WaitForY(con);
-  s.AzimuthZ = solution.zTable;
 
   con.ResetRegion();
   con.ClearScreen();

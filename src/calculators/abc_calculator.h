@@ -50,8 +50,8 @@ struct AbcSolution {
 // still comes out infinite or undefined is 0.
 AbcSolution SolveAbc(const AbcInput& in);
 
-// Menu choice 7: asks, solves, shows the result, waits for Y, and leaves the
-// table azimuth for the other calculator.
+// Menu choice 7: asks, solves, leaves the table azimuth for the other
+// calculator, shows the result and waits for Y.
 void AbcCalculator(Console& con, CalculatorDefaults& s);
 
 }  // namespace vestral

@@ -92,7 +92,14 @@ CursesTerminal::CursesTerminal() {
   keys_ = KeyReader(KeyReader::Mode::kTimed, display_.KeySequences());
   if (haveShellModes_) ArmCrashNet(shellModes_, display_.ShowCursorBytes());
   ArmExitNets([](void* self) { static_cast<CursesTerminal*>(self)->Restore(); }, this);
-  Measure(false);
+  try {
+    Measure(false);
+  } catch (...) {
+    // A terminal hung up already: no destructor runs for a constructor that
+    // throws, so the terminal is given back, and the exit net let go, here.
+    Restore();
+    throw;
+  }
 }
 
 void CursesTerminal::Restore() {
