@@ -78,6 +78,16 @@ void NamedValue(Console& con, const char* label, double value, const std::string
   con.PrintLine(name);
 }
 
+// An azimuth angle between its two names, as "S 77.8° W".
+void Azimuth(Console& con, const std::string& cName, double z, const std::string& lhaName) {
+  con.PrintText(cName);
+  con.PrintText(" ");
+  PrintPattern(con, "##.#", z, false);
+  Degree(con);
+  con.PrintText(" ");
+  con.PrintText(lhaName);
+}
+
 void ShowAbc(Console& con, const AbcInput& in, const AbcSolution& x) {
   con.ClearScreen();
   con.PrintLine("");
@@ -99,12 +109,8 @@ void ShowAbc(Console& con, const AbcInput& in, const AbcSolution& x) {
   con.PrintLine(in.latName);
 
   con.PrintText(" Z  = ");
-  con.PrintText(x.cName);
-  con.PrintText(" ");
-  PrintPattern(con, "##.#", x.zTable, false);
-  Degree(con);
-  con.PrintText(" ");
-  con.PrintLine(x.columnLhaName);
+  Azimuth(con, x.cName, x.zTable, x.columnLhaName);
+  con.EndLine();
 
   con.PrintText(" ZN = ");
   PrintPattern(con, "###.#", x.zn, false);
@@ -113,12 +119,7 @@ void ShowAbc(Console& con, const AbcInput& in, const AbcSolution& x) {
   con.PrintLine("");
 
   con.PrintText(" [ Z = ");
-  con.PrintText(x.cName);
-  con.PrintText(" ");
-  PrintPattern(con, "##.#", x.zFormula, false);
-  Degree(con);
-  con.PrintText(" ");
-  con.PrintText(x.columnLhaName);
+  Azimuth(con, x.cName, x.zFormula, x.columnLhaName);
   con.PrintLine(", by formula ]");
   con.PrintLine("");
 
