@@ -74,7 +74,8 @@ void Pause(Console& con) {
 
 bool EscAfterRow(Console& con) {
   Pause(con);
-  return PollKey(con) == std::string(1, static_cast<char>(control::kEsc));
+  const std::string key = PollKey(con);
+  return key.size() == 1 && key[0] == static_cast<char>(control::kEsc);
 }
 
 }  // namespace vestral

@@ -77,7 +77,7 @@ void PrintFrame(Console& con, const Variant* variant, double hourAngle, double l
   con.TabTo(29);
   con.PrintText("HOUR ANGLE = ");
   PrintDegMin(con, hourAngle);
-  Columns(con, PrintMinutes, left, right);  // 9.TabTo() from column 49: the next row
+  Columns(con, PrintMinutes, left, right);  // TabTo(9) from column 49: the next row
   con.EndLine();
   con.PrintText(label);
   Columns(con, PrintDegrees, 360 - left, 360 - right);

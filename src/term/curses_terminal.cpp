@@ -23,12 +23,6 @@ namespace {
 // At most one beep in this time, however fast rejected keys come (a paste).
 constexpr double kBeepInterval = 0.1;
 
-double MonotonicSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
 class CursesTerminal final : public Terminal {
  public:
   CursesTerminal();

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "console/cp437.h"
-
 namespace vestral {
 
 MemoryTerminal::MemoryTerminal(double startSeconds) : start_(startSeconds), now_(startSeconds) {}
@@ -40,15 +38,6 @@ bool MemoryTerminal::Blank(const Frame& frame) {
 }
 
 std::string MemoryTerminal::RowText(const Frame& frame, int row) { return vestral::RowText(frame.cells[row - 1]); }
-
-std::string MemoryTerminal::ScreenText(const Frame& frame) {
-  std::vector<std::string> rows;
-  for (int r = 1; r <= kRows; ++r) rows.push_back(RowText(frame, r));
-  while (!rows.empty() && rows.back().empty()) rows.pop_back();
-  std::string text;
-  for (const auto& row : rows) text += row + "\n";
-  return text;
-}
 
 std::string MemoryTerminal::Row(int row) const { return RowText(shown_, row); }
 
@@ -99,10 +88,9 @@ bool MemoryTerminal::ReadStreamKey(Key& key) {
       key = *k;
       return true;
     }
-    if (inEnded_) return false;
+    if (in_->eof()) return false;
     const int c = in_->get();
     if (c == std::char_traits<char>::eof()) {
-      inEnded_ = true;
       reader_.End();
       continue;
     }

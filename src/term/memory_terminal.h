@@ -55,7 +55,6 @@ class MemoryTerminal : public Terminal {
   // kept while an output stream takes them).
   const std::vector<Frame>& ClearedScreens() const { return cleared_; }
   static std::string RowText(const Frame& frame, int row);
-  static std::string ScreenText(const Frame& frame);  // rows joined by "\n", trailing empty rows dropped
 
   // Optional record, off by default (a full table shows hundreds of frames):
   // every frame shown, in order, and the display as it stood at each wait for
@@ -93,7 +92,6 @@ class MemoryTerminal : public Terminal {
   double now_;
   std::deque<ScriptedKey> keys_;
   std::istream* in_ = nullptr;
-  bool inEnded_ = false;
   KeyReader reader_{KeyReader::Mode::kStream};
   std::unique_ptr<PageWriter> pages_;
   bool interactive_ = true;

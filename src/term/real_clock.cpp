@@ -16,6 +16,12 @@ float LocalTimeOfDay() {
   return static_cast<float>(std::floor(seconds * 100.0) / 100.0);
 }
 
+double MonotonicSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 bool SleepSeconds(double seconds) {
   if (!(seconds > 0)) return true;
   if (seconds > 3600) seconds = 3600;
